@@ -1,0 +1,39 @@
+#pragma once
+
+#include "logic/controls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// The logic's view of the window's single-line boxes, check box and option button.
+
+class LineEditBox : public TextBox {
+public:
+    explicit LineEditBox(QLineEdit &edit) : m_edit(edit) {}
+    QString text() const override { return m_edit.text(); }
+    // QLineEdit reports textChanged only when the text really changes.
+    void setText(const QString &text) override { m_edit.setText(text); }
+    void setEnabled(bool enabled) override { m_edit.setEnabled(enabled); }
+
+private:
+    QLineEdit &m_edit;
+};
+
+class CheckBoxControl : public CheckBox {
+public:
+    explicit CheckBoxControl(const QCheckBox &box) : m_box(box) {}
+    int value() const override { return m_box.isChecked() ? 1 : 0; }
+
+private:
+    const QCheckBox &m_box;
+};
+
+class RadioOption : public OptionButton {
+public:
+    explicit RadioOption(const QRadioButton &button) : m_button(button) {}
+    bool isSelected() const override { return m_button.isChecked(); }
+
+private:
+    const QRadioButton &m_button;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "library/list_control.h"
+
+#include <QListView>
+#include <QStringListModel>
+
+// A list box over a string model: filled in one update, so a million rows show at once.
+// rowClicked() is emitted whenever a row is clicked (the selected one too), when the
+// keyboard moves the selection, and when a row is selected in code.
+class ListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    void setRows(const QStringList &rows);
+    void addRow(const QString &text);
+    int rowCount() const;
+    QString rowText(int row) const;
+    // -1 when no row is selected.
+    int selectedRow() const;
+    void selectRow(int row);
+
+signals:
+    void rowClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    QStringListModel m_model;
+    // While set, a change of the current row is not the keyboard's and emits nothing.
+    bool m_selectionMovedElsewhere = false;
+};
+
+// The list operations of the viewer's logic, carried out on a ListBox.
+class ListBoxControl : public ListControl {
+public:
+    explicit ListBoxControl(ListBox &box) : m_box(box) {}
+
+    void clear() override { m_box.setRows({}); }
+    void addItem(const QString &text) override { m_box.addRow(text); }
+    void setRows(const QStringList &rows) override { m_box.setRows(rows); }
+    int count() const override { return m_box.rowCount(); }
+    QString rowText(int row) const override { return m_box.rowText(row); }
+    int selectedIndex() const override { return m_box.selectedRow(); }
+    void setSelectedIndex(int row) override { m_box.selectRow(row); }
+    void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
+    void setToolTipText(const QString &text) override { m_box.setToolTip(text); }
+
+private:
+    ListBox &m_box;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "library/list_control.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+// The category list box with a mirror of its rows, so that "is this category listed
+// already?" costs a lookup instead of a scan of every row.
+class CategoryList {
+public:
+    explicit CategoryList(ListControl &control) : m_control(control) {}
+
+    bool contains(const QString &category) const { return m_listed.contains(category); }
+    const QStringList &rows() const { return m_rows; }
+
+    // Appends the categories not listed yet, in the order given, in one update.
+    void appendMissing(const QStringList &categories);
+    // Replaces every row; no row is selected afterwards.
+    void replaceRows(const QStringList &rows);
+
+    // The selected row's text; nothing when no row is selected.
+    std::optional<QString> selectedCategory() const;
+    void selectFirstRow();
+
+private:
+    ListControl &m_control;
+    QStringList m_rows;
+    QSet<QString> m_listed;
+};

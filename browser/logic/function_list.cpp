@@ -1,0 +1,31 @@
+#include "function_list.h"
+
+void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records)
+{
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(records.size()));
+    for (int record : records)
+        names.append(table.name(record));
+    m_records = std::move(records);
+    m_control.setRows(names);
+}
+
+void FunctionList::clear()
+{
+    m_records.clear();
+    m_control.clear();
+}
+
+std::optional<int> FunctionList::selectedRecord() const
+{
+    const int row = m_control.selectedIndex();
+    if (row < 0 || row >= static_cast<int>(m_records.size()))
+        return std::nullopt;
+    return m_records[row];
+}
+
+QString FunctionList::selectedText() const
+{
+    const int row = m_control.selectedIndex();
+    return row < 0 ? QString() : m_control.rowText(row);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "category_list.h"
+#include "controls.h"
+#include "function_list.h"
+#include "search_keys.h"
+#include "search_match.h"
+
+#include "library/function_library.h"
+
+#include <optional>
+
+// The title of the program's message boxes.
+inline const QString kApplicationTitle = QStringLiteral("VorlaneFunctionViewer");
+
+// Every control the main window's logic reads or changes.
+struct MainWindowControls {
+    ListControl &lstFunctions;
+    ListControl &lstCat;
+    ListControl &lstFuncView;
+    ListControl &lstDesc;
+    TextBox &txtFuncSearch;
+    TextBox &txtCatSearch;
+    CheckBox &chkCat;
+    OptionButton &optSearch1;
+    OpenDialog &cdlgOpen;
+    MessageBox &messageBox;
+    ProgramShell &shell;
+};
+
+// The behaviour of the main window: one method per handled control event. The window
+// forwards each event here; a handler that selects a list row or sets a box's text in
+// code relies on the control running that control's handler at once, nested.
+class MainWindowLogic {
+public:
+    MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls);
+
+    void lstFunctions_Click();
+    void lstFuncView_Click();
+    void lstCat_Click();
+    void chkCat_Click();
+    void txtFuncSearch_Change();
+    void txtCatSearch_Change();
+    void mnuFLoad_Click();
+    void mnuFQuit_Click();
+    void mnuHAbout_Click();
+    void Form_Unload();
+
+private:
+    // Which records the category check box and the selected category let through.
+    class CategoryFilter {
+    public:
+        CategoryFilter(const FunctionTable &table, bool filterOn, const std::optional<QString> &category);
+        bool admits(int record) const;
+
+    private:
+        const FunctionTable &m_table;
+        bool m_filterOn;
+        std::optional<int> m_categoryIndex;
+    };
+
+    void BuildCategoryList();
+    void RefreshFunctionList();
+    void SaveCategoryNames();
+    std::optional<QString> ShowOpenDialog();
+
+    void loadFile(const QString &fileName);
+    CategoryFilter categoryFilter(const FunctionTable &table) const;
+    SearchStyle searchStyle() const;
+
+    FunctionLibrary &m_library;
+    MainWindowControls m_controls;
+    CategoryList m_categoryList;
+    FunctionList m_functionList;
+    SearchKeys m_searchKeys;
+};

@@ -1,0 +1,124 @@
+#include "main_window.h"
+
+#include "caption_font.h"
+#include "library/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+
+template <typename Widget> Widget *named(Widget *widget, const char *objectName)
+{
+    widget->setObjectName(QLatin1String(objectName));
+    return widget;
+}
+
+} // namespace
+
+MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *parent)
+    : QMainWindow(parent)
+    , m_client(named(new QWidget(this), "client"))
+    , m_lstFunctions(named(new ListBox(m_client), "lstFunctions"))
+    , m_functionsLabel(named(new QLabel(tr("Functions:"), m_client), "Label1_0"))
+    , m_lstCat(named(new ListBox(m_client), "lstCat"))
+    , m_optSearch1(named(new QRadioButton(tr("First Letters"), m_client), "optSearch1"))
+    , m_optSearch2(named(new QRadioButton(tr("InStr"), m_client), "optSearch2"))
+    , m_searchStyleLabel(named(new QLabel(tr("Search Style:"), m_client), "Label1_2"))
+    , m_txtFuncSearch(named(new QLineEdit(m_client), "txtFuncSearch"))
+    , m_txtCatSearch(named(new QLineEdit(m_client), "txtCatSearch"))
+    , m_chkCat(named(new QCheckBox(tr("Categories:"), m_client), "chkCat"))
+    , m_lstFuncView(named(new ListBox(m_client), "lstFuncView"))
+    , m_functionTextLabel(named(new QLabel(tr("The Function:"), m_client), "Label1_1"))
+    , m_lstDesc(named(new ListBox(m_client), "lstDesc"))
+    , m_descriptionLabel(named(new QLabel(tr("Vorlane description of Function (if exists)"), m_client), "Label1_3"))
+    , m_functionsControl(*m_lstFunctions)
+    , m_categoriesControl(*m_lstCat)
+    , m_functionTextControl(*m_lstFuncView)
+    , m_descriptionControl(*m_lstDesc)
+    , m_functionSearchBox(*m_txtFuncSearch)
+    , m_categorySearchBox(*m_txtCatSearch)
+    , m_categoryCheckBox(*m_chkCat)
+    , m_firstLettersOption(*m_optSearch1)
+    , m_openDialog(this)
+    , m_messageBox(this)
+    , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
+                        m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
+                        m_openDialog, m_messageBox, shell})
+{
+    setObjectName(QStringLiteral("FuncMain"));
+    setWindowTitle(tr("Vorlane Tarvos Function Viewer"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setCentralWidget(m_client);
+    placeControls();
+    createMenus();
+    connectEvents();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_lstFunctions->setFocus();
+}
+
+void MainWindow::placeControls()
+{
+    m_client->setFixedSize(fromTwips(10695), fromTwips(7215));
+    m_lstFunctions->setGeometry(twipsRect(120, 360, 4455, 2790));
+    m_functionsLabel->setGeometry(twipsRect(120, 120, 735, 195));
+    m_lstCat->setGeometry(twipsRect(4680, 360, 4335, 2790));
+    m_optSearch1->setGeometry(twipsRect(9360, 600, 1335, 195));
+    m_optSearch2->setGeometry(twipsRect(9360, 840, 735, 195));
+    m_searchStyleLabel->setGeometry(twipsRect(9120, 360, 945, 195));
+    m_txtFuncSearch->setGeometry(twipsRect(120, 3240, 4335, 285));
+    m_txtCatSearch->setGeometry(twipsRect(4680, 3240, 4335, 285));
+    m_chkCat->setGeometry(twipsRect(4680, 120, 1215, 255));
+    m_lstFuncView->setGeometry(twipsRect(120, 3840, 10455, 2010));
+    m_functionTextLabel->setGeometry(twipsRect(120, 3600, 990, 195));
+    m_lstDesc->setGeometry(twipsRect(120, 6240, 10455, 840));
+    m_descriptionLabel->setGeometry(twipsRect(120, 6000, 2835, 195));
+
+    fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
+                               m_functionTextLabel, m_descriptionLabel});
+
+    m_optSearch1->setChecked(true);
+    m_chkCat->setChecked(true);
+
+    QWidget::setTabOrder(m_lstFunctions, m_lstCat);
+    QWidget::setTabOrder(m_lstCat, m_optSearch1);
+    QWidget::setTabOrder(m_optSearch1, m_optSearch2);
+    QWidget::setTabOrder(m_optSearch2, m_txtFuncSearch);
+    QWidget::setTabOrder(m_txtFuncSearch, m_txtCatSearch);
+    QWidget::setTabOrder(m_txtCatSearch, m_chkCat);
+    QWidget::setTabOrder(m_chkCat, m_lstFuncView);
+    QWidget::setTabOrder(m_lstFuncView, m_lstDesc);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *file = named(menuBar()->addMenu(tr("File")), "mnuFile");
+    m_mnuFLoad = named(file->addAction(tr("Load")), "mnuFLoad");
+    named(file->addSeparator(), "mnuSep");
+    m_mnuFQuit = named(file->addAction(tr("Quit")), "mnuFQuit");
+
+    QMenu *help = named(menuBar()->addMenu(tr("Help")), "mnuHelp");
+    m_mnuHAbout = named(help->addAction(tr("About")), "mnuHAbout");
+}
+
+void MainWindow::connectEvents()
+{
+    connect(m_lstFunctions, &ListBox::rowClicked, this, [this] { m_logic.lstFunctions_Click(); });
+    connect(m_lstFuncView, &ListBox::rowClicked, this, [this] { m_logic.lstFuncView_Click(); });
+    connect(m_lstCat, &ListBox::rowClicked, this, [this] { m_logic.lstCat_Click(); });
+    connect(m_chkCat, &QCheckBox::clicked, this, [this] { m_logic.chkCat_Click(); });
+    connect(m_txtFuncSearch, &QLineEdit::textChanged, this, [this] { m_logic.txtFuncSearch_Change(); });
+    connect(m_txtCatSearch, &QLineEdit::textChanged, this, [this] { m_logic.txtCatSearch_Change(); });
+    connect(m_mnuFLoad, &QAction::triggered, this, [this] { m_logic.mnuFLoad_Click(); });
+    connect(m_mnuFQuit, &QAction::triggered, this, [this] { m_logic.mnuFQuit_Click(); });
+    connect(m_mnuHAbout, &QAction::triggered, this, [this] { m_logic.mnuHAbout_Click(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_logic.Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "control_adapters.h"
+#include "file_open_dialog.h"
+#include "list_box.h"
+#include "logic/main_window_logic.h"
+#include "message_box.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class FunctionLibrary;
+
+// FuncMain: the viewer's one window. It builds and lays out the controls and forwards
+// each of their events to MainWindowLogic, which holds all the behaviour.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void placeControls();
+    void createMenus();
+    void connectEvents();
+
+    QWidget *const m_client;
+    ListBox *const m_lstFunctions;
+    QLabel *const m_functionsLabel;
+    ListBox *const m_lstCat;
+    QRadioButton *const m_optSearch1;
+    QRadioButton *const m_optSearch2;
+    QLabel *const m_searchStyleLabel;
+    QLineEdit *const m_txtFuncSearch;
+    QLineEdit *const m_txtCatSearch;
+    QCheckBox *const m_chkCat;
+    ListBox *const m_lstFuncView;
+    QLabel *const m_functionTextLabel;
+    ListBox *const m_lstDesc;
+    QLabel *const m_descriptionLabel;
+
+    QAction *m_mnuFLoad = nullptr;
+    QAction *m_mnuFQuit = nullptr;
+    QAction *m_mnuHAbout = nullptr;
+
+    ListBoxControl m_functionsControl;
+    ListBoxControl m_categoriesControl;
+    ListBoxControl m_functionTextControl;
+    ListBoxControl m_descriptionControl;
+    LineEditBox m_functionSearchBox;
+    LineEditBox m_categorySearchBox;
+    CheckBoxControl m_categoryCheckBox;
+    RadioOption m_firstLettersOption;
+    FileOpenDialog m_openDialog;
+    WarningMessageBox m_messageBox;
+    MainWindowLogic m_logic;
+};

@@ -1,0 +1,53 @@
+#include "function_table.h"
+
+#include "windows1252.h"
+
+#include <QtEndian>
+
+FunctionTable::FunctionTable(Contents contents)
+    : m_bytes(std::move(contents.bytes))
+    , m_recordOffsets(std::move(contents.recordOffsets))
+    , m_names(std::move(contents.names))
+    , m_categoryIndexes(std::move(contents.categoryIndexes))
+    , m_categories(std::move(contents.categories))
+{
+    m_categoryLookup.reserve(m_categories.size());
+    for (int i = 0; i < m_categories.size(); ++i)
+        m_categoryLookup.insert(m_categories[i], i);
+}
+
+FunctionRecord FunctionTable::record(int index) const
+{
+    return {decodeField(index, Field::LeadText), decodeField(index, Field::Category), name(index),
+            description(index),                  functionText(index),
+            decodeField(index, Field::TailText)};
+}
+
+QString FunctionTable::description(int index) const
+{
+    return decodeField(index, Field::Description);
+}
+
+QString FunctionTable::functionText(int index) const
+{
+    return decodeField(index, Field::FunctionText);
+}
+
+std::optional<int> FunctionTable::findCategory(const QString &category) const
+{
+    const auto found = m_categoryLookup.constFind(category);
+    if (found == m_categoryLookup.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+// The reader has already checked that every field of every record lies inside the bytes.
+QString FunctionTable::decodeField(int index, Field field) const
+{
+    const char *data = m_bytes.constData();
+    qsizetype offset = m_recordOffsets[index];
+    for (int skipped = 0; skipped < static_cast<int>(field); ++skipped)
+        offset += 2 + qFromLittleEndian<quint16>(data + offset);
+    const quint16 length = qFromLittleEndian<quint16>(data + offset);
+    return decodeWindows1252(QByteArrayView(data + offset + 2, length));
+}

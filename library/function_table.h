@@ -1,0 +1,55 @@
+#pragma once
+
+#include "function_record.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The records of one library file, in file order, indexed 0 to UpperIndex().
+//
+// The file's bytes are kept as read and each record's texts are decoded when asked
+// for; only what every keystroke and filter needs (names and categories) is decoded
+// once, at load. This keeps a million-record library close to the size of its file.
+class FunctionTable {
+public:
+    // What the reader hands over once it has checked every count against the bytes.
+    struct Contents {
+        QByteArray bytes;
+        std::vector<qsizetype> recordOffsets;
+        QStringList names;
+        std::vector<int> categoryIndexes;
+        QStringList categories;
+    };
+
+    explicit FunctionTable(Contents contents);
+
+    int size() const { return static_cast<int>(m_names.size()); }
+    int UpperIndex() const { return size() - 1; }
+
+    FunctionRecord record(int index) const;
+    const QString &name(int index) const { return m_names[index]; }
+    const QStringList &names() const { return m_names; }
+    QString description(int index) const;
+    QString functionText(int index) const;
+
+    // The distinct non-empty categories, in the order they first occur in the file.
+    const QStringList &categories() const { return m_categories; }
+    // Index into categories(), or -1 for a record without a category.
+    int categoryIndex(int index) const { return m_categoryIndexes[index]; }
+    std::optional<int> findCategory(const QString &category) const;
+
+private:
+    enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
+    QString decodeField(int index, Field field) const;
+
+    QByteArray m_bytes;
+    std::vector<qsizetype> m_recordOffsets;
+    QStringList m_names;
+    std::vector<int> m_categoryIndexes;
+    QStringList m_categories;
+    QHash<QString, int> m_categoryLookup;
+};

@@ -1,0 +1,118 @@
+#include "library_reader.h"
+
+#include "windows1252.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr qsizetype kHeaderSize = 4;
+constexpr qsizetype kFieldsPerRecord = 6;
+constexpr qsizetype kCountSize = 2;
+constexpr qsizetype kSmallestRecord = kFieldsPerRecord * kCountSize;
+constexpr int kCategoryField = 1;
+constexpr int kNameField = 2;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LibraryReader", text);
+}
+
+// Gives each distinct category its index in first-occurrence order. Keys are the
+// raw bytes: the code page maps bytes to characters one to one, so equal bytes are
+// equal texts.
+class CategoryInterner {
+public:
+    int indexOf(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return -1;
+        const std::string_view key(bytes.data(), bytes.size());
+        const auto [where, inserted] = m_indexes.try_emplace(key, static_cast<int>(m_categories.size()));
+        if (inserted)
+            m_categories.append(decodeWindows1252(bytes));
+        return where->second;
+    }
+    QStringList takeCategories() { return std::move(m_categories); }
+
+private:
+    std::unordered_map<std::string_view, int> m_indexes;
+    QStringList m_categories;
+};
+
+class Reader {
+public:
+    explicit Reader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    ReadResult read()
+    {
+        if (m_bytes.size() < kHeaderSize)
+            return failure(tr("it is too short to hold the record count (%1 bytes)").arg(m_bytes.size()));
+        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.constData());
+        if (upperIndex < 0)
+            return failure(tr("its header gives a negative last record index (%1)").arg(upperIndex));
+        const qint64 recordCount = qint64(upperIndex) + 1;
+        const qint64 mostRecords = (m_bytes.size() - kHeaderSize) / kSmallestRecord;
+        if (recordCount > mostRecords)
+            return failure(tr("it announces %1 records, but its %2 bytes can hold at most %3")
+                               .arg(recordCount)
+                               .arg(m_bytes.size())
+                               .arg(mostRecords));
+        return readRecords(static_cast<int>(recordCount));
+    }
+
+private:
+    ReadResult failure(const QString &error) { return {std::nullopt, error}; }
+
+    ReadResult readRecords(int recordCount)
+    {
+        FunctionTable::Contents contents;
+        contents.recordOffsets.reserve(recordCount);
+        contents.names.reserve(recordCount);
+        contents.categoryIndexes.reserve(recordCount);
+        CategoryInterner categories;
+
+        qsizetype offset = kHeaderSize;
+        for (int record = 0; record < recordCount; ++record) {
+            contents.recordOffsets.push_back(offset);
+            for (int field = 0; field < kFieldsPerRecord; ++field) {
+                const std::optional<QByteArrayView> text = nextField(offset);
+                if (!text)
+                    return failure(tr("it ends inside record %1 of %2").arg(record + 1).arg(recordCount));
+                if (field == kCategoryField)
+                    contents.categoryIndexes.push_back(categories.indexOf(*text));
+                else if (field == kNameField)
+                    contents.names.append(decodeWindows1252(*text));
+            }
+        }
+        contents.categories = categories.takeCategories();
+        contents.bytes = std::move(m_bytes);
+        return {FunctionTable(std::move(contents)), {}};
+    }
+
+    // The field's text, moving offset past it; nothing when the bytes end inside it.
+    std::optional<QByteArrayView> nextField(qsizetype &offset) const
+    {
+        if (m_bytes.size() - offset < kCountSize)
+            return std::nullopt;
+        const quint16 length = qFromLittleEndian<quint16>(m_bytes.constData() + offset);
+        if (m_bytes.size() - offset - kCountSize < length)
+            return std::nullopt;
+        const QByteArrayView text(m_bytes.constData() + offset + kCountSize, length);
+        offset += kCountSize + length;
+        return text;
+    }
+
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+ReadResult readLibrary(QByteArray bytes)
+{
+    return Reader(std::move(bytes)).read();
+}

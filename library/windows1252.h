@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Library files store one byte per character in the Windows-1252 code page.
+// Every byte value maps to exactly one character: 0x80 => U+20AC, and the five
+// bytes Windows leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
+// control of the same value, so no byte is ever lost or replaced.
+QString decodeWindows1252(QByteArrayView bytes);
