@@ -14,7 +14,7 @@ bool allCaptionsFit(const QList<QWidget *> &captioned)
 {
     return std::all_of(captioned.cbegin(), captioned.cend(), [](const QWidget *widget) {
         return widget->sizeHint().width() <= widget->width()
-            && widget->fontMetrics().height() <= widget->height();
+               && widget->fontMetrics().height() <= widget->height();
     });
 }
 

@@ -33,7 +33,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *p
     , m_lstFuncView(named(new ListBox(m_client), "lstFuncView"))
     , m_functionTextLabel(named(new QLabel(tr("The Function:"), m_client), "Label1_1"))
     , m_lstDesc(named(new ListBox(m_client), "lstDesc"))
-    , m_descriptionLabel(named(new QLabel(tr("Vorlane description of Function (if exists)"), m_client), "Label1_3"))
+    , m_descriptionLabel(
+          named(new QLabel(tr("Vorlane description of Function (if exists)"), m_client), "Label1_3"))
     , m_functionsControl(*m_lstFunctions)
     , m_categoriesControl(*m_lstCat)
     , m_functionTextControl(*m_lstFuncView)

@@ -18,8 +18,11 @@ FunctionTable::FunctionTable(Contents contents)
 
 FunctionRecord FunctionTable::record(int index) const
 {
-    return {decodeField(index, Field::LeadText), decodeField(index, Field::Category), name(index),
-            description(index),                  functionText(index),
+    return {decodeField(index, Field::LeadText),
+            decodeField(index, Field::Category),
+            name(index),
+            description(index),
+            functionText(index),
             decodeField(index, Field::TailText)};
 }
 
