@@ -33,14 +33,15 @@ QPlainTextEdit *createCredits(QWidget *parent)
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+AboutWindow::AboutWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+    , m_greeting(createGreeting(this))
+    , m_credits(createCredits(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("Brought to you by Tamsin Orrell"));
     setFixedSize(fromTwips(4680), fromTwips(3090));
-    QWidget *greeting = createGreeting(this);
-    QWidget *credits = createCredits(this);
-    setTabOrder(greeting, credits);
+    setTabOrder(m_greeting, m_credits);
 }
 
 const QString &AboutWindow::creditsText()
@@ -58,8 +59,15 @@ const QString &AboutWindow::creditsText()
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
+    // Shown again after the user closed it: as it was first shown, not where it was left.
+    showCreditsFromTheTop();
     centerOnScreen();
     QWidget::showEvent(event);
+}
+
+void AboutWindow::showCreditsFromTheTop()
+{
+    m_credits->moveCursor(QTextCursor::Start);
 }
 
 void AboutWindow::centerOnScreen()

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+
 // frmAbout: the credits window.
 class AboutWindow : public QWidget {
     Q_OBJECT
@@ -15,4 +18,8 @@ protected:
 
 private:
     void centerOnScreen();
+    void showCreditsFromTheTop();
+
+    QLabel *const m_greeting;
+    QPlainTextEdit *const m_credits;
 };

@@ -1,0 +1,386 @@
+#include "largest_allocation.h"
+#include "library/function_library.h"
+#include "tests/support/library_bytes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+FunctionRecord named(const QString &name, const QString &category = {}, const QString &description = {}) {
+    return {{}, category, name, description, {}, {}};
+}
+
+QStringList fieldsOf(const FunctionRecord &record) {
+    return {record.LeadText,    record.Category,     record.Name,
+            record.Description, record.FunctionText, record.TailText};
+}
+
+QList<QStringList> recordsOf(const FunctionTable &table) {
+    QList<QStringList> records;
+    for (int index = 0; index <= table.UpperIndex(); ++index)
+        records.append(fieldsOf(table.record(index)));
+    return records;
+}
+
+// Windows-1252 from 0x80 to 0x9F, as Windows maps it; every other byte is its own code point.
+constexpr char16_t kHighRange[32] = {
+    u'€',   0x0081, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x008D, u'Ž', 0x008F,
+    0x0090, u'‘',   u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x009D, u'ž', u'Ÿ',
+};
+
+QString expectedDecoding(const QByteArray &bytes) {
+    QString text;
+    for (char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text.append(QChar(value >= 0x80 && value <= 0x9F ? kHighRange[value - 0x80] : char16_t(value)));
+    }
+    return text;
+}
+
+QByteArray everyByteValue() {
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+// Three records of different sizes, to cut at every length.
+QList<FunctionRecord> threeRecords() {
+    return {
+        {QStringLiteral("lead"), QStringLiteral("Math"), QStringLiteral("Abs"),
+         QStringLiteral("Absolute value"), QStringLiteral("Abs(x)"), QStringLiteral("tail")},
+        named(QStringLiteral("Rnd"), QStringLiteral("Math")),
+        {{}, QStringLiteral("Text"), QStringLiteral("Left"), {}, QStringLiteral("Left(s, n)"), {}},
+    };
+}
+
+QByteArray bytesOf(const QList<FunctionRecord> &records) {
+    LibraryBytes library;
+    for (const FunctionRecord &record : records)
+        library.add(record);
+    return library.bytes();
+}
+
+// Counting from 1, the record whose bytes include the file's byte at the offset.
+int recordHoldingByte(const QList<FunctionRecord> &records, int offset) {
+    int record = 1;
+    while (bytesOf(records.first(record)).size() <= offset)
+        ++record;
+    return record;
+}
+
+} // namespace
+
+class LibraryLoadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void loadExampleFile_givesItsOneRecord();
+    void loadHeaderN_givesNPlusOneRecords_data();
+    void loadHeaderN_givesNPlusOneRecords();
+    void loadEmptyFields_givesEmptyTexts();
+    void loadSecondFile_replacesFirst();
+    void loadDuplicateNames_keepsBothInFileOrder();
+    void loadEveryByteValue_decodesAsWindows1252();
+    void loadLongField_readsCountAsUnsigned_data();
+    void loadLongField_readsCountAsUnsigned();
+    void loadTrailingBytes_ignoresThem_data();
+    void loadTrailingBytes_ignoresThem();
+
+    void loadTruncatedFile_failsAndKeepsOldTable_data();
+    void loadTruncatedFile_failsAndKeepsOldTable();
+    void loadTruncatedFirstFile_leavesNoTable();
+    void loadImpossibleHeader_failsWithoutLargeAllocation_data();
+    void loadImpossibleHeader_failsWithoutLargeAllocation();
+    void loadUnreadableFile_failsWithMessage_data();
+    void loadUnreadableFile_failsWithMessage();
+
+    void findFunctionIndex_data();
+    void findFunctionIndex();
+    void findFunctionIndex_withoutTable_findsNothing();
+
+private:
+    QString writeFile(const QByteArray &bytes);
+    void load(const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    FunctionLibrary m_library;
+    int m_filesWritten = 0;
+};
+
+void LibraryLoadingTest::init() {
+    QVERIFY(m_dir.isValid());
+    m_library = FunctionLibrary();
+}
+
+QString LibraryLoadingTest::writeFile(const QByteArray &bytes) {
+    const QString fileName = m_dir.filePath(QStringLiteral("library%1.vfv").arg(++m_filesWritten));
+    if (!writeBytesToFile(fileName, bytes))
+        qFatal("cannot write %s", qPrintable(fileName));
+    return fileName;
+}
+
+void LibraryLoadingTest::load(const QByteArray &bytes) {
+    const LoadResult result = m_library.LoadLibraryFile(writeFile(bytes));
+    QVERIFY2(result.loaded(), qPrintable(result.error));
+    QVERIFY(m_library.table());
+}
+
+void LibraryLoadingTest::loadExampleFile_givesItsOneRecord() {
+    const QByteArray bytes = LibraryBytes().add(named(QStringLiteral("Abs"), QStringLiteral("Math"))).bytes();
+    QCOMPARE(bytes, QByteArray::fromHex("00000000"
+                                        "0000"
+                                        "0400"
+                                        "4d617468"
+                                        "0300"
+                                        "416273"
+                                        "0000"
+                                        "0000"
+                                        "0000"));
+    QCOMPARE(bytes.size(), 23);
+
+    load(bytes);
+    QCOMPARE(m_library.table()->UpperIndex(), 0);
+    QCOMPARE(recordsOf(*m_library.table()),
+             (QList<QStringList>{{{}, QStringLiteral("Math"), QStringLiteral("Abs"), {}, {}, {}}}));
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Math")});
+}
+
+void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords_data() {
+    QTest::addColumn<int>("upperIndex");
+    for (int upperIndex : {0, 1, 2, 9})
+        QTest::addRow("header %d", upperIndex) << upperIndex;
+}
+
+void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords() {
+    QFETCH(int, upperIndex);
+    LibraryBytes library;
+    QStringList names;
+    for (int index = 0; index <= upperIndex; ++index) {
+        names.append(QStringLiteral("Function%1").arg(index));
+        library.add(named(names.last()));
+    }
+
+    load(library.bytesWithUpperIndex(upperIndex));
+    QCOMPARE(m_library.table()->UpperIndex(), upperIndex);
+    QCOMPARE(m_library.table()->names(), names);
+}
+
+void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts() {
+    const FunctionRecord sparse{QStringLiteral("lead"),   {}, QStringLiteral("Abs"), {},
+                                QStringLiteral("Abs(x)"), {}};
+    LibraryBytes library;
+    library.add(FunctionRecord()).add(sparse);
+    QCOMPARE(library.bytes().size(), 4 + 12 + 12 + 4 + 3 + 6);
+
+    load(library.bytes());
+    QCOMPARE(recordsOf(*m_library.table()),
+             (QList<QStringList>{fieldsOf(FunctionRecord()), fieldsOf(sparse)}));
+    QCOMPARE(m_library.table()->categoryIndex(0), -1);
+    QVERIFY(m_library.table()->categories().isEmpty());
+}
+
+void LibraryLoadingTest::loadSecondFile_replacesFirst() {
+    LibraryBytes first;
+    first.add(named(QStringLiteral("Abs"), QStringLiteral("Math")))
+        .add(named(QStringLiteral("Left"), QStringLiteral("Text")));
+    LibraryBytes second;
+    second.add(named(QStringLiteral("Rnd"), QStringLiteral("Random"), QStringLiteral("A number")));
+
+    load(first.bytes());
+    load(second.bytes());
+    QCOMPARE(recordsOf(*m_library.table()),
+             QList<QStringList>{fieldsOf(
+                 named(QStringLiteral("Rnd"), QStringLiteral("Random"), QStringLiteral("A number")))});
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Random")});
+    QCOMPARE(m_library.FindFunctionIndex(QStringLiteral("Abs")), std::nullopt);
+}
+
+void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder() {
+    LibraryBytes library;
+    library.add(named(QStringLiteral("Dup"), QStringLiteral("A"), QStringLiteral("first")))
+        .add(named(QStringLiteral("Other")))
+        .add(named(QStringLiteral("Dup"), QStringLiteral("B"), QStringLiteral("second")));
+
+    load(library.bytes());
+    const FunctionTable &table = *m_library.table();
+    QCOMPARE(table.names(),
+             (QStringList{QStringLiteral("Dup"), QStringLiteral("Other"), QStringLiteral("Dup")}));
+    QCOMPARE(table.description(0), QStringLiteral("first"));
+    QCOMPARE(table.description(2), QStringLiteral("second"));
+}
+
+void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252() {
+    // Names and categories are decoded at load, the other texts on demand: both ways are checked.
+    const QByteArray bytes = everyByteValue();
+    load(LibraryBytes().addRaw({bytes, bytes, bytes, bytes, bytes, bytes}).bytes());
+
+    const QString expected = expectedDecoding(bytes);
+    QCOMPARE(expected.size(), 256);
+    QCOMPARE(expected[0x80], QChar(0x20AC));
+    QCOMPARE(m_library.table()->names(), QStringList{expected});
+    QCOMPARE(m_library.table()->categories(), QStringList{expected});
+    QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
+}
+
+void LibraryLoadingTest::loadLongField_readsCountAsUnsigned_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("32768 bytes") << 32768;
+    QTest::newRow("40000 bytes") << 40000;
+    QTest::newRow("65535 bytes") << 65535;
+}
+
+void LibraryLoadingTest::loadLongField_readsCountAsUnsigned() {
+    QFETCH(int, length);
+    const QString longText(length, u'x');
+    // The long field comes first, so every later field is found only if its count was read right.
+    LibraryBytes library;
+    library
+        .add({longText, QStringLiteral("Math"), QStringLiteral("Abs"), longText, {}, QStringLiteral("end")})
+        .add(named(QStringLiteral("Next")));
+
+    load(library.bytes());
+    const FunctionTable &table = *m_library.table();
+    QCOMPARE(table.names(), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
+    QCOMPARE(
+        fieldsOf(table.record(0)),
+        (QStringList{
+            longText, QStringLiteral("Math"), QStringLiteral("Abs"), longText, {}, QStringLiteral("end")}));
+}
+
+void LibraryLoadingTest::loadTrailingBytes_ignoresThem_data() {
+    QTest::addColumn<QByteArray>("trailing");
+    QTest::newRow("one byte") << QByteArray("\x01", 1);
+    QTest::newRow("a count without its text") << QByteArray("\xFF\xFF", 2);
+    QTest::newRow("a whole record") << LibraryBytes().add(named(QStringLiteral("Extra"))).bytes().mid(4);
+}
+
+void LibraryLoadingTest::loadTrailingBytes_ignoresThem() {
+    QFETCH(QByteArray, trailing);
+    load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing);
+    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Abs")});
+}
+
+void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    const QList<FunctionRecord> records = threeRecords();
+    const QByteArray whole = bytesOf(records);
+    for (int length = 0; length < whole.size(); ++length) {
+        QString problem;
+        if (length < 4)
+            problem = QStringLiteral("too short");
+        else if ((length - 4) / 12 < records.size())
+            problem = QStringLiteral("announces 3 records");
+        else
+            problem = QStringLiteral("ends inside record %1 of 3").arg(recordHoldingByte(records, length));
+        QTest::addRow("cut at %d of %d", length, int(whole.size())) << whole.first(length) << problem;
+    }
+}
+
+void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    load(LibraryBytes()
+             .add(named(QStringLiteral("Old"), QStringLiteral("Kept"), QStringLiteral("old one")))
+             .bytes());
+    const QList<QStringList> oldRecords = recordsOf(*m_library.table());
+
+    const QString fileName = writeFile(bytes);
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY(!result.loaded());
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QVERIFY2(result.error.contains(problem), qPrintable(result.error));
+    QVERIFY(m_library.table());
+    QCOMPARE(recordsOf(*m_library.table()), oldRecords);
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Kept")});
+}
+
+void LibraryLoadingTest::loadTruncatedFirstFile_leavesNoTable() {
+    const QByteArray whole = bytesOf(threeRecords());
+    QVERIFY(!m_library.LoadLibraryFile(writeFile(whole.first(whole.size() - 1))).loaded());
+    QCOMPARE(m_library.table(), nullptr);
+}
+
+void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data() {
+    QTest::addColumn<qint32>("upperIndex");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("-1") << qint32(-1) << QStringLiteral("negative");
+    QTest::newRow("most negative") << std::numeric_limits<qint32>::min() << QStringLiteral("negative");
+    QTest::newRow("one record too many") << qint32(1) << QStringLiteral("announces 2 records");
+    QTest::newRow("0x00FFFFFF") << qint32(0x00FFFFFF) << QStringLiteral("announces 16777216 records");
+    QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 records");
+}
+
+void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation() {
+    QFETCH(qint32, upperIndex);
+    QFETCH(QString, problem);
+    const QString fileName =
+        writeFile(LibraryBytes().add(named(QStringLiteral("Abs"))).bytesWithUpperIndex(upperIndex));
+
+    LargestAllocation largest;
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY(!result.loaded());
+    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QVERIFY2(result.error.contains(problem), qPrintable(result.error));
+    QCOMPARE(m_library.table(), nullptr);
+}
+
+void LibraryLoadingTest::loadUnreadableFile_failsWithMessage_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("missing file") << QStringLiteral("missing.vfv");
+    QTest::newRow("directory") << QStringLiteral("folder.vfv");
+}
+
+void LibraryLoadingTest::loadUnreadableFile_failsWithMessage() {
+    QFETCH(QString, fileName);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.vfv")));
+    load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
+
+    const QString path = m_dir.filePath(fileName);
+    const LoadResult result = m_library.LoadLibraryFile(path);
+    QVERIFY(!result.loaded());
+    QVERIFY2(result.error.contains(path), qPrintable(result.error));
+    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
+}
+
+void LibraryLoadingTest::findFunctionIndex_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<int>>("index");
+    QTest::newRow("only record of that name") << QStringLiteral("Beta") << std::optional<int>(2);
+    QTest::newRow("first of two with the name") << QStringLiteral("Dup") << std::optional<int>(3);
+    QTest::newRow("case differs from one record, equals another")
+        << QStringLiteral("alpha") << std::optional<int>(1);
+    QTest::newRow("case differs from every record") << QStringLiteral("ALPHA") << std::optional<int>();
+    QTest::newRow("trailing space is not trimmed") << QStringLiteral("Beta ") << std::optional<int>();
+    QTest::newRow("prefix of a name") << QStringLiteral("Bet") << std::optional<int>();
+    QTest::newRow("empty name") << QString() << std::optional<int>(5);
+    QTest::newRow("no such name") << QStringLiteral("Gamma") << std::optional<int>();
+}
+
+void LibraryLoadingTest::findFunctionIndex() {
+    QFETCH(QString, name);
+    QFETCH(std::optional<int>, index);
+    LibraryBytes library;
+    for (const char *recordName : {"Alpha", "alpha", "Beta", "Dup", "Other", "", "More", "Dup"})
+        library.add(named(QString::fromLatin1(recordName)));
+    load(library.bytes());
+
+    QCOMPARE(m_library.FindFunctionIndex(name), index);
+}
+
+void LibraryLoadingTest::findFunctionIndex_withoutTable_findsNothing() {
+    QCOMPARE(m_library.FindFunctionIndex(QString()), std::nullopt);
+    QCOMPARE(m_library.FindFunctionIndex(QStringLiteral("Abs")), std::nullopt);
+}
+
+QTEST_APPLESS_MAIN(LibraryLoadingTest)
+#include "library_loading_test.moc"

@@ -1,0 +1,229 @@
+#include "browser/list_box.h"
+#include "browser/main_window.h"
+#include "library/function_library.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A control of the window as laid out in twips; tab indexes order the controls that take focus.
+struct Control {
+    const char *name;
+    const char *kind;
+    const char *caption;
+    QRect twips;
+    int tabIndex;
+    bool checked;
+};
+
+const Control kControls[] = {
+    {"lstFunctions", "ListBox", nullptr, {120, 360, 4455, 2790}, 0, false},
+    {"Label1_0", "QLabel", "Functions:", {120, 120, 735, 195}, 1, false},
+    {"lstCat", "ListBox", nullptr, {4680, 360, 4335, 2790}, 2, false},
+    {"optSearch1", "QRadioButton", "First Letters", {9360, 600, 1335, 195}, 3, true},
+    {"optSearch2", "QRadioButton", "InStr", {9360, 840, 735, 195}, 4, false},
+    {"Label1_2", "QLabel", "Search Style:", {9120, 360, 945, 195}, 5, false},
+    {"txtFuncSearch", "QLineEdit", "", {120, 3240, 4335, 285}, 6, false},
+    {"txtCatSearch", "QLineEdit", "", {4680, 3240, 4335, 285}, 7, false},
+    {"chkCat", "QCheckBox", "Categories:", {4680, 120, 1215, 255}, 8, true},
+    {"lstFuncView", "ListBox", nullptr, {120, 3840, 10455, 2010}, 9, false},
+    {"Label1_1", "QLabel", "The Function:", {120, 3600, 990, 195}, 10, false},
+    {"lstDesc", "ListBox", nullptr, {120, 6240, 10455, 840}, 11, false},
+    {"Label1_3", "QLabel", "Vorlane description of Function (if exists)", {120, 6000, 2835, 195}, 12, false},
+};
+
+QRect pixelsFromTwips(const QRect &twips) {
+    return {twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15};
+}
+
+bool takesTabFocus(const char *kind) {
+    return qstrcmp(kind, "QLabel") != 0;
+}
+
+// The control that follows in tab order, the first one following the last.
+QString nextTabStopInTable(int tabIndex) {
+    const Control *next = nullptr;
+    const Control *first = nullptr;
+    for (const Control &control : kControls) {
+        if (!takesTabFocus(control.kind))
+            continue;
+        if (!first || control.tabIndex < first->tabIndex)
+            first = &control;
+        if (control.tabIndex > tabIndex && (!next || control.tabIndex < next->tabIndex))
+            next = &control;
+    }
+    return QLatin1String((next ? next : first)->name);
+}
+
+QWidget *nextTabStop(QWidget *widget) {
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled()))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+// "objectName 'caption'" for every menu and entry, entries indented, shortcuts appended.
+QStringList describeMenus(const QMenuBar &bar) {
+    const auto describe = [](const QString &name, const QAction *action) {
+        QString text =
+            QStringLiteral("%1 '%2'").arg(name, action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (const QKeySequence &shortcut : action->shortcuts())
+            text += QLatin1Char(' ') + shortcut.toString();
+        return text;
+    };
+    QStringList lines;
+    for (const QAction *menuAction : bar.actions()) {
+        lines.append(describe(menuAction->menu()->objectName(), menuAction));
+        for (const QAction *item : menuAction->menu()->actions())
+            lines.append(QStringLiteral("  ") + describe(item->objectName(), item));
+    }
+    return lines;
+}
+
+class NoProgram : public ProgramShell {
+public:
+    void showAboutWindow() override {}
+    void endProgram() override {}
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controls_matchTheControlTable_data();
+    void controls_matchTheControlTable();
+    void window_hasFixedSizeAndNoMinimizeOrMaximize();
+    void menus_matchTheMenuTable();
+    void start_focusIsOnFunctionList();
+    void optionButtons_areOneGroup();
+    void lists_keepRowsInTheOrderAdded_data();
+    void lists_keepRowsInTheOrderAdded();
+
+private:
+    template <typename Widget = QWidget> Widget *control(const char *name) const {
+        return m_window->findChild<Widget *>(QLatin1String(name));
+    }
+
+    FunctionLibrary m_library;
+    NoProgram m_program;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void MainWindowTest::init() {
+    m_window = std::make_unique<MainWindow>(m_library, m_program);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MainWindowTest::cleanup() {
+    m_window.reset();
+}
+
+void MainWindowTest::controls_matchTheControlTable_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(kControls)); ++row)
+        QTest::newRow(kControls[row].name) << row;
+}
+
+void MainWindowTest::controls_matchTheControlTable() {
+    QFETCH(int, row);
+    const Control &expected = kControls[row];
+    QWidget *widget = control(expected.name);
+    QVERIFY(widget);
+    QVERIFY(widget->inherits(expected.kind));
+    QCOMPARE(widget->parentWidget(), m_window->centralWidget());
+    QCOMPARE(widget->geometry(), pixelsFromTwips(expected.twips));
+    QVERIFY(widget->isVisible());
+    QVERIFY(widget->isEnabled());
+
+    if (expected.caption) {
+        QCOMPARE(widget->property("text").toString(), QString::fromUtf8(expected.caption));
+        if (*expected.caption) {
+            QVERIFY2(widget->sizeHint().width() <= widget->width(),
+                     qPrintable(QStringLiteral("needs %1 px").arg(widget->sizeHint().width())));
+            QVERIFY(widget->fontMetrics().height() <= widget->height());
+        }
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->isChecked(), expected.checked);
+    if (auto *list = qobject_cast<ListBox *>(widget))
+        QCOMPARE(list->model()->rowCount(), 0);
+
+    if (takesTabFocus(expected.kind))
+        QCOMPARE(nextTabStop(widget)->objectName(), nextTabStopInTable(expected.tabIndex));
+    else
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize() {
+    QCOMPARE(m_window->objectName(), QStringLiteral("FuncMain"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vorlane Tarvos Function Viewer"));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(713, 481));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->size(), m_window->minimumSize());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void MainWindowTest::menus_matchTheMenuTable() {
+    QCOMPARE(describeMenus(*m_window->menuBar()), (QStringList{
+                                                      QStringLiteral("mnuFile 'File'"),
+                                                      QStringLiteral("  mnuFLoad 'Load'"),
+                                                      QStringLiteral("  mnuSep '-'"),
+                                                      QStringLiteral("  mnuFQuit 'Quit'"),
+                                                      QStringLiteral("mnuHelp 'Help'"),
+                                                      QStringLiteral("  mnuHAbout 'About'"),
+                                                  }));
+}
+
+void MainWindowTest::start_focusIsOnFunctionList() {
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), control("lstFunctions"));
+}
+
+void MainWindowTest::optionButtons_areOneGroup() {
+    auto *firstLetters = control<QAbstractButton>("optSearch1");
+    auto *inStr = control<QAbstractButton>("optSearch2");
+    QTest::mouseClick(inStr, Qt::LeftButton);
+    QVERIFY(inStr->isChecked());
+    QVERIFY(!firstLetters->isChecked());
+    QTest::mouseClick(firstLetters, Qt::LeftButton);
+    QVERIFY(firstLetters->isChecked());
+    QVERIFY(!inStr->isChecked());
+}
+
+void MainWindowTest::lists_keepRowsInTheOrderAdded_data() {
+    QTest::addColumn<QString>("name");
+    for (const Control &expected : kControls)
+        if (qstrcmp(expected.kind, "ListBox") == 0)
+            QTest::newRow(expected.name) << QString::fromLatin1(expected.name);
+}
+
+void MainWindowTest::lists_keepRowsInTheOrderAdded() {
+    QFETCH(QString, name);
+    auto *list = m_window->findChild<ListBox *>(name);
+    QVERIFY(list);
+    const QStringList rows{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")};
+    ListBoxControl control(*list);
+    for (const QString &row : rows)
+        control.addItem(row);
+
+    QStringList shown;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        shown.append(list->model()->index(row, 0).data().toString());
+    QCOMPARE(shown, rows);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,122 @@
+#include "about/about_launcher.h"
+#include "browser/application_shell.h"
+#include "browser/main_window.h"
+#include "library/function_library.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The windows as the program's entry wires them.
+struct Program {
+    FunctionLibrary library;
+    AboutLauncher about;
+    ApplicationShell shell{[this] { about.show(); }};
+    MainWindow window{library, shell};
+};
+
+void choose(const MainWindow &window, const char *menuEntry) {
+    QAction *action = window.findChild<QAction *>(QLatin1String(menuEntry));
+    QVERIFY(action);
+    action->trigger();
+}
+
+QList<QWidget *> aboutWindows() {
+    QList<QWidget *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("frmAbout"))
+            found.append(widget);
+    return found;
+}
+
+// Runs the event loop, doing the step once it has started; the code exec() returned,
+// or -1 when the loop was still running after a few seconds.
+int runEventLoop(const std::function<void()> &step) {
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    stuck.start(5000);
+    QTimer::singleShot(0, &stuck, step);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class WindowLifetimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quit_endsEventLoopWhileAboutIsOpen();
+    void closingMainWindow_endsEventLoopWhileAboutIsOpen();
+    void helpAboutTwice_showsOneWindow();
+    void aboutReopened_showsItsInitialState();
+};
+
+void WindowLifetimeTest::quit_endsEventLoopWhileAboutIsOpen() {
+    Program program;
+    program.window.show();
+    bool aboutWasOpen = false;
+    const int result = runEventLoop([&] {
+        choose(program.window, "mnuHAbout");
+        aboutWasOpen = program.about.window() && program.about.window()->isVisible();
+        choose(program.window, "mnuFQuit");
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(aboutWasOpen);
+}
+
+void WindowLifetimeTest::closingMainWindow_endsEventLoopWhileAboutIsOpen() {
+    Program program;
+    program.window.show();
+    bool aboutWasOpen = false;
+    const int result = runEventLoop([&] {
+        choose(program.window, "mnuHAbout");
+        aboutWasOpen = program.about.window() && program.about.window()->isVisible();
+        program.window.close();
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(aboutWasOpen);
+}
+
+void WindowLifetimeTest::helpAboutTwice_showsOneWindow() {
+    Program program;
+    program.window.show();
+    choose(program.window, "mnuHAbout");
+    choose(program.window, "mnuHAbout");
+
+    const QList<QWidget *> windows = aboutWindows();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows.front()->isVisible());
+    QVERIFY(program.window.isVisible());
+}
+
+void WindowLifetimeTest::aboutReopened_showsItsInitialState() {
+    Program program;
+    program.window.show();
+    choose(program.window, "mnuHAbout");
+    QWidget *about = program.about.window();
+    auto *credits = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QScrollBar *scrollBar = credits->verticalScrollBar();
+    QVERIFY2(scrollBar->maximum() > 0, "the credits should be long enough to scroll");
+    credits->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    scrollBar->setValue(scrollBar->maximum());
+
+    about->close();
+    choose(program.window, "mnuHAbout");
+    QCOMPARE(aboutWindows(), QList<QWidget *>{about});
+    QVERIFY(about->isVisible());
+    QCOMPARE(scrollBar->value(), 0);
+    QCOMPARE(credits->textCursor().position(), 0);
+    QVERIFY(!credits->textCursor().hasSelection());
+}
+
+QTEST_MAIN(WindowLifetimeTest)
+#include "window_lifetime_test.moc"
