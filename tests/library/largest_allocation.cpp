@@ -16,7 +16,8 @@ namespace {
 std::atomic<bool> watching = false;
 std::atomic<std::size_t> largest = 0;
 
-void note(std::size_t size) {
+void note(std::size_t size)
+{
     if (!watching.load(std::memory_order_relaxed))
         return;
     std::size_t seen = largest.load(std::memory_order_relaxed);
@@ -28,31 +29,37 @@ void note(std::size_t size) {
 
 extern "C" {
 
-void *malloc(std::size_t size) {
+void *malloc(std::size_t size)
+{
     note(size);
     return __libc_malloc(size);
 }
 
-void *calloc(std::size_t count, std::size_t size) {
+void *calloc(std::size_t count, std::size_t size)
+{
     note(count * size);
     return __libc_calloc(count, size);
 }
 
-void *realloc(void *pointer, std::size_t size) {
+void *realloc(void *pointer, std::size_t size)
+{
     note(size);
     return __libc_realloc(pointer, size);
 }
 }
 
-LargestAllocation::LargestAllocation() {
+LargestAllocation::LargestAllocation()
+{
     largest = 0;
     watching = true;
 }
 
-LargestAllocation::~LargestAllocation() {
+LargestAllocation::~LargestAllocation()
+{
     watching = false;
 }
 
-std::size_t LargestAllocation::bytes() const {
+std::size_t LargestAllocation::bytes() const
+{
     return largest;
 }

@@ -10,16 +10,19 @@
 
 namespace {
 
-FunctionRecord named(const QString &name, const QString &category = {}, const QString &description = {}) {
+FunctionRecord named(const QString &name, const QString &category = {}, const QString &description = {})
+{
     return {{}, category, name, description, {}, {}};
 }
 
-QStringList fieldsOf(const FunctionRecord &record) {
+QStringList fieldsOf(const FunctionRecord &record)
+{
     return {record.LeadText,    record.Category,     record.Name,
             record.Description, record.FunctionText, record.TailText};
 }
 
-QList<QStringList> recordsOf(const FunctionTable &table) {
+QList<QStringList> recordsOf(const FunctionTable &table)
+{
     QList<QStringList> records;
     for (int index = 0; index <= table.UpperIndex(); ++index)
         records.append(fieldsOf(table.record(index)));
@@ -32,7 +35,8 @@ constexpr char16_t kHighRange[32] = {
     0x0090, u'‘',   u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x009D, u'ž', u'Ÿ',
 };
 
-QString expectedDecoding(const QByteArray &bytes) {
+QString expectedDecoding(const QByteArray &bytes)
+{
     QString text;
     for (char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
@@ -41,7 +45,8 @@ QString expectedDecoding(const QByteArray &bytes) {
     return text;
 }
 
-QByteArray everyByteValue() {
+QByteArray everyByteValue()
+{
     QByteArray bytes;
     for (int value = 0; value < 256; ++value)
         bytes.append(static_cast<char>(value));
@@ -49,7 +54,8 @@ QByteArray everyByteValue() {
 }
 
 // Three records of different sizes, to cut at every length.
-QList<FunctionRecord> threeRecords() {
+QList<FunctionRecord> threeRecords()
+{
     return {
         {QStringLiteral("lead"), QStringLiteral("Math"), QStringLiteral("Abs"),
          QStringLiteral("Absolute value"), QStringLiteral("Abs(x)"), QStringLiteral("tail")},
@@ -58,7 +64,8 @@ QList<FunctionRecord> threeRecords() {
     };
 }
 
-QByteArray bytesOf(const QList<FunctionRecord> &records) {
+QByteArray bytesOf(const QList<FunctionRecord> &records)
+{
     LibraryBytes library;
     for (const FunctionRecord &record : records)
         library.add(record);
@@ -66,7 +73,8 @@ QByteArray bytesOf(const QList<FunctionRecord> &records) {
 }
 
 // Counting from 1, the record whose bytes include the file's byte at the offset.
-int recordHoldingByte(const QList<FunctionRecord> &records, int offset) {
+int recordHoldingByte(const QList<FunctionRecord> &records, int offset)
+{
     int record = 1;
     while (bytesOf(records.first(record)).size() <= offset)
         ++record;
@@ -114,25 +122,29 @@ private:
     int m_filesWritten = 0;
 };
 
-void LibraryLoadingTest::init() {
+void LibraryLoadingTest::init()
+{
     QVERIFY(m_dir.isValid());
     m_library = FunctionLibrary();
 }
 
-QString LibraryLoadingTest::writeFile(const QByteArray &bytes) {
+QString LibraryLoadingTest::writeFile(const QByteArray &bytes)
+{
     const QString fileName = m_dir.filePath(QStringLiteral("library%1.vfv").arg(++m_filesWritten));
     if (!writeBytesToFile(fileName, bytes))
         qFatal("cannot write %s", qPrintable(fileName));
     return fileName;
 }
 
-void LibraryLoadingTest::load(const QByteArray &bytes) {
+void LibraryLoadingTest::load(const QByteArray &bytes)
+{
     const LoadResult result = m_library.LoadLibraryFile(writeFile(bytes));
     QVERIFY2(result.loaded(), qPrintable(result.error));
     QVERIFY(m_library.table());
 }
 
-void LibraryLoadingTest::loadExampleFile_givesItsOneRecord() {
+void LibraryLoadingTest::loadExampleFile_givesItsOneRecord()
+{
     const QByteArray bytes = LibraryBytes().add(named(QStringLiteral("Abs"), QStringLiteral("Math"))).bytes();
     QCOMPARE(bytes, QByteArray::fromHex("00000000"
                                         "0000"
@@ -152,13 +164,15 @@ void LibraryLoadingTest::loadExampleFile_givesItsOneRecord() {
     QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Math")});
 }
 
-void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords_data() {
+void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords_data()
+{
     QTest::addColumn<int>("upperIndex");
     for (int upperIndex : {0, 1, 2, 9})
         QTest::addRow("header %d", upperIndex) << upperIndex;
 }
 
-void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords() {
+void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords()
+{
     QFETCH(int, upperIndex);
     LibraryBytes library;
     QStringList names;
@@ -172,7 +186,8 @@ void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords() {
     QCOMPARE(m_library.table()->names(), names);
 }
 
-void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts() {
+void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts()
+{
     const FunctionRecord sparse{QStringLiteral("lead"),   {}, QStringLiteral("Abs"), {},
                                 QStringLiteral("Abs(x)"), {}};
     LibraryBytes library;
@@ -186,7 +201,8 @@ void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts() {
     QVERIFY(m_library.table()->categories().isEmpty());
 }
 
-void LibraryLoadingTest::loadSecondFile_replacesFirst() {
+void LibraryLoadingTest::loadSecondFile_replacesFirst()
+{
     LibraryBytes first;
     first.add(named(QStringLiteral("Abs"), QStringLiteral("Math")))
         .add(named(QStringLiteral("Left"), QStringLiteral("Text")));
@@ -202,7 +218,8 @@ void LibraryLoadingTest::loadSecondFile_replacesFirst() {
     QCOMPARE(m_library.FindFunctionIndex(QStringLiteral("Abs")), std::nullopt);
 }
 
-void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder() {
+void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder()
+{
     LibraryBytes library;
     library.add(named(QStringLiteral("Dup"), QStringLiteral("A"), QStringLiteral("first")))
         .add(named(QStringLiteral("Other")))
@@ -216,7 +233,8 @@ void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder() {
     QCOMPARE(table.description(2), QStringLiteral("second"));
 }
 
-void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252() {
+void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
+{
     // Names and categories are decoded at load, the other texts on demand: both ways are checked.
     const QByteArray bytes = everyByteValue();
     load(LibraryBytes().addRaw({bytes, bytes, bytes, bytes, bytes, bytes}).bytes());
@@ -229,14 +247,16 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252() {
     QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
 }
 
-void LibraryLoadingTest::loadLongField_readsCountAsUnsigned_data() {
+void LibraryLoadingTest::loadLongField_readsCountAsUnsigned_data()
+{
     QTest::addColumn<int>("length");
     QTest::newRow("32768 bytes") << 32768;
     QTest::newRow("40000 bytes") << 40000;
     QTest::newRow("65535 bytes") << 65535;
 }
 
-void LibraryLoadingTest::loadLongField_readsCountAsUnsigned() {
+void LibraryLoadingTest::loadLongField_readsCountAsUnsigned()
+{
     QFETCH(int, length);
     const QString longText(length, u'x');
     // The long field comes first, so every later field is found only if its count was read right.
@@ -254,20 +274,23 @@ void LibraryLoadingTest::loadLongField_readsCountAsUnsigned() {
             longText, QStringLiteral("Math"), QStringLiteral("Abs"), longText, {}, QStringLiteral("end")}));
 }
 
-void LibraryLoadingTest::loadTrailingBytes_ignoresThem_data() {
+void LibraryLoadingTest::loadTrailingBytes_ignoresThem_data()
+{
     QTest::addColumn<QByteArray>("trailing");
     QTest::newRow("one byte") << QByteArray("\x01", 1);
     QTest::newRow("a count without its text") << QByteArray("\xFF\xFF", 2);
     QTest::newRow("a whole record") << LibraryBytes().add(named(QStringLiteral("Extra"))).bytes().mid(4);
 }
 
-void LibraryLoadingTest::loadTrailingBytes_ignoresThem() {
+void LibraryLoadingTest::loadTrailingBytes_ignoresThem()
+{
     QFETCH(QByteArray, trailing);
     load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing);
     QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Abs")});
 }
 
-void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data() {
+void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
 
@@ -285,7 +308,8 @@ void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data() {
     }
 }
 
-void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable() {
+void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
     load(LibraryBytes()
@@ -303,13 +327,15 @@ void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable() {
     QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Kept")});
 }
 
-void LibraryLoadingTest::loadTruncatedFirstFile_leavesNoTable() {
+void LibraryLoadingTest::loadTruncatedFirstFile_leavesNoTable()
+{
     const QByteArray whole = bytesOf(threeRecords());
     QVERIFY(!m_library.LoadLibraryFile(writeFile(whole.first(whole.size() - 1))).loaded());
     QCOMPARE(m_library.table(), nullptr);
 }
 
-void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data() {
+void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data()
+{
     QTest::addColumn<qint32>("upperIndex");
     QTest::addColumn<QString>("problem");
     QTest::newRow("-1") << qint32(-1) << QStringLiteral("negative");
@@ -319,7 +345,8 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data()
     QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 records");
 }
 
-void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation() {
+void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation()
+{
     QFETCH(qint32, upperIndex);
     QFETCH(QString, problem);
     const QString fileName =
@@ -334,13 +361,15 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation() {
     QCOMPARE(m_library.table(), nullptr);
 }
 
-void LibraryLoadingTest::loadUnreadableFile_failsWithMessage_data() {
+void LibraryLoadingTest::loadUnreadableFile_failsWithMessage_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::newRow("missing file") << QStringLiteral("missing.vfv");
     QTest::newRow("directory") << QStringLiteral("folder.vfv");
 }
 
-void LibraryLoadingTest::loadUnreadableFile_failsWithMessage() {
+void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
+{
     QFETCH(QString, fileName);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.vfv")));
     load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
@@ -352,7 +381,8 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage() {
     QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
 }
 
-void LibraryLoadingTest::findFunctionIndex_data() {
+void LibraryLoadingTest::findFunctionIndex_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::optional<int>>("index");
     QTest::newRow("only record of that name") << QStringLiteral("Beta") << std::optional<int>(2);
@@ -366,7 +396,8 @@ void LibraryLoadingTest::findFunctionIndex_data() {
     QTest::newRow("no such name") << QStringLiteral("Gamma") << std::optional<int>();
 }
 
-void LibraryLoadingTest::findFunctionIndex() {
+void LibraryLoadingTest::findFunctionIndex()
+{
     QFETCH(QString, name);
     QFETCH(std::optional<int>, index);
     LibraryBytes library;
@@ -377,7 +408,8 @@ void LibraryLoadingTest::findFunctionIndex() {
     QCOMPARE(m_library.FindFunctionIndex(name), index);
 }
 
-void LibraryLoadingTest::findFunctionIndex_withoutTable_findsNothing() {
+void LibraryLoadingTest::findFunctionIndex_withoutTable_findsNothing()
+{
     QCOMPARE(m_library.FindFunctionIndex(QString()), std::nullopt);
     QCOMPARE(m_library.FindFunctionIndex(QStringLiteral("Abs")), std::nullopt);
 }

@@ -30,7 +30,8 @@ private slots:
     void fillListFromText();
 };
 
-void TextRowsTest::fillListFromText_data() {
+void TextRowsTest::fillListFromText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("rows");
 
@@ -61,7 +62,8 @@ void TextRowsTest::fillListFromText_data() {
                                      << QStringList{QStringLiteral(" one "), QStringLiteral("  ")};
 }
 
-void TextRowsTest::fillListFromText() {
+void TextRowsTest::fillListFromText()
+{
     QFETCH(QString, text);
     QFETCH(QStringList, rows);
     RowList list;

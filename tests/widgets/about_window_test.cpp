@@ -19,7 +19,8 @@ private:
     AboutWindow m_window;
 };
 
-void AboutWindowTest::window_isFixedSizeToolWindow() {
+void AboutWindowTest::window_isFixedSizeToolWindow()
+{
     QCOMPARE(m_window.objectName(), QStringLiteral("frmAbout"));
     QVERIFY(m_window.windowTitle().startsWith(QStringLiteral("Brought to you by ")));
     QVERIFY(m_window.windowTitle().size() > QStringLiteral("Brought to you by ").size());
@@ -29,7 +30,8 @@ void AboutWindowTest::window_isFixedSizeToolWindow() {
     QVERIFY(!(m_window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
-void AboutWindowTest::greeting_isLargeAndCentred() {
+void AboutWindowTest::greeting_isLargeAndCentred()
+{
     auto *greeting = m_window.findChild<QLabel *>(QStringLiteral("lbl"));
     QVERIFY(greeting);
     QCOMPARE(greeting->text(), QStringLiteral("Yeah!"));
@@ -42,7 +44,8 @@ void AboutWindowTest::greeting_isLargeAndCentred() {
     QVERIFY(greeting->sizeHint().height() <= greeting->height());
 }
 
-void AboutWindowTest::credits_areReadOnlyInTheirBox() {
+void AboutWindowTest::credits_areReadOnlyInTheirBox()
+{
     auto *credits = m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     QVERIFY(credits);
     QCOMPARE(credits->geometry(), QRect(8, 64, 297, 137));
@@ -50,7 +53,8 @@ void AboutWindowTest::credits_areReadOnlyInTheirBox() {
     QCOMPARE(credits->palette().color(QPalette::Base), credits->palette().color(QPalette::Button));
 }
 
-void AboutWindowTest::credits_haveTheirLineShape() {
+void AboutWindowTest::credits_haveTheirLineShape()
+{
     const auto *credits = m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     const QStringList lines = credits->toPlainText().split(QLatin1Char('\n'));
     // Every line ends with a line break, so the text ends with an empty piece.
@@ -64,7 +68,8 @@ void AboutWindowTest::credits_haveTheirLineShape() {
     QVERIFY(lines[3].contains(QStringLiteral("Thank"), Qt::CaseInsensitive));
 }
 
-void AboutWindowTest::credits_holdNoContactAddress() {
+void AboutWindowTest::credits_holdNoContactAddress()
+{
     const QString text = m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
     static const QRegularExpression address(QStringLiteral(R"(@|://|www\.|\.(com|org|net)\b)"),
                                             QRegularExpression::CaseInsensitiveOption);

@@ -37,16 +37,19 @@ const Control kControls[] = {
     {"Label1_3", "QLabel", "Vorlane description of Function (if exists)", {120, 6000, 2835, 195}, 12, false},
 };
 
-QRect pixelsFromTwips(const QRect &twips) {
+QRect pixelsFromTwips(const QRect &twips)
+{
     return {twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15};
 }
 
-bool takesTabFocus(const char *kind) {
+bool takesTabFocus(const char *kind)
+{
     return qstrcmp(kind, "QLabel") != 0;
 }
 
 // The control that follows in tab order, the first one following the last.
-QString nextTabStopInTable(int tabIndex) {
+QString nextTabStopInTable(int tabIndex)
+{
     const Control *next = nullptr;
     const Control *first = nullptr;
     for (const Control &control : kControls) {
@@ -60,7 +63,8 @@ QString nextTabStopInTable(int tabIndex) {
     return QLatin1String((next ? next : first)->name);
 }
 
-QWidget *nextTabStop(QWidget *widget) {
+QWidget *nextTabStop(QWidget *widget)
+{
     QWidget *next = widget->nextInFocusChain();
     while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled()))
         next = next->nextInFocusChain();
@@ -68,7 +72,8 @@ QWidget *nextTabStop(QWidget *widget) {
 }
 
 // "objectName 'caption'" for every menu and entry, entries indented, shortcuts appended.
-QStringList describeMenus(const QMenuBar &bar) {
+QStringList describeMenus(const QMenuBar &bar)
+{
     const auto describe = [](const QString &name, const QAction *action) {
         QString text =
             QStringLiteral("%1 '%2'").arg(name, action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -110,7 +115,8 @@ private slots:
     void lists_keepRowsInTheOrderAdded();
 
 private:
-    template <typename Widget = QWidget> Widget *control(const char *name) const {
+    template <typename Widget = QWidget> Widget *control(const char *name) const
+    {
         return m_window->findChild<Widget *>(QLatin1String(name));
     }
 
@@ -119,23 +125,27 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void MainWindowTest::init() {
+void MainWindowTest::init()
+{
     m_window = std::make_unique<MainWindow>(m_library, m_program);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void MainWindowTest::cleanup() {
+void MainWindowTest::cleanup()
+{
     m_window.reset();
 }
 
-void MainWindowTest::controls_matchTheControlTable_data() {
+void MainWindowTest::controls_matchTheControlTable_data()
+{
     QTest::addColumn<int>("row");
     for (int row = 0; row < int(std::size(kControls)); ++row)
         QTest::newRow(kControls[row].name) << row;
 }
 
-void MainWindowTest::controls_matchTheControlTable() {
+void MainWindowTest::controls_matchTheControlTable()
+{
     QFETCH(int, row);
     const Control &expected = kControls[row];
     QWidget *widget = control(expected.name);
@@ -165,7 +175,8 @@ void MainWindowTest::controls_matchTheControlTable() {
         QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
 }
 
-void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize() {
+void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize()
+{
     QCOMPARE(m_window->objectName(), QStringLiteral("FuncMain"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vorlane Tarvos Function Viewer"));
     QCOMPARE(m_window->centralWidget()->size(), QSize(713, 481));
@@ -175,7 +186,8 @@ void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize() {
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
-void MainWindowTest::menus_matchTheMenuTable() {
+void MainWindowTest::menus_matchTheMenuTable()
+{
     QCOMPARE(describeMenus(*m_window->menuBar()), (QStringList{
                                                       QStringLiteral("mnuFile 'File'"),
                                                       QStringLiteral("  mnuFLoad 'Load'"),
@@ -186,13 +198,15 @@ void MainWindowTest::menus_matchTheMenuTable() {
                                                   }));
 }
 
-void MainWindowTest::start_focusIsOnFunctionList() {
+void MainWindowTest::start_focusIsOnFunctionList()
+{
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(QApplication::focusWidget(), control("lstFunctions"));
 }
 
-void MainWindowTest::optionButtons_areOneGroup() {
+void MainWindowTest::optionButtons_areOneGroup()
+{
     auto *firstLetters = control<QAbstractButton>("optSearch1");
     auto *inStr = control<QAbstractButton>("optSearch2");
     QTest::mouseClick(inStr, Qt::LeftButton);
@@ -203,14 +217,16 @@ void MainWindowTest::optionButtons_areOneGroup() {
     QVERIFY(!inStr->isChecked());
 }
 
-void MainWindowTest::lists_keepRowsInTheOrderAdded_data() {
+void MainWindowTest::lists_keepRowsInTheOrderAdded_data()
+{
     QTest::addColumn<QString>("name");
     for (const Control &expected : kControls)
         if (qstrcmp(expected.kind, "ListBox") == 0)
             QTest::newRow(expected.name) << QString::fromLatin1(expected.name);
 }
 
-void MainWindowTest::lists_keepRowsInTheOrderAdded() {
+void MainWindowTest::lists_keepRowsInTheOrderAdded()
+{
     QFETCH(QString, name);
     auto *list = m_window->findChild<ListBox *>(name);
     QVERIFY(list);

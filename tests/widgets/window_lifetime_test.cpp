@@ -22,13 +22,15 @@ struct Program {
     MainWindow window{library, shell};
 };
 
-void choose(const MainWindow &window, const char *menuEntry) {
+void choose(const MainWindow &window, const char *menuEntry)
+{
     QAction *action = window.findChild<QAction *>(QLatin1String(menuEntry));
     QVERIFY(action);
     action->trigger();
 }
 
-QList<QWidget *> aboutWindows() {
+QList<QWidget *> aboutWindows()
+{
     QList<QWidget *> found;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("frmAbout"))
@@ -38,7 +40,8 @@ QList<QWidget *> aboutWindows() {
 
 // Runs the event loop, doing the step once it has started; the code exec() returned,
 // or -1 when the loop was still running after a few seconds.
-int runEventLoop(const std::function<void()> &step) {
+int runEventLoop(const std::function<void()> &step)
+{
     QTimer stuck;
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
@@ -59,7 +62,8 @@ private slots:
     void aboutReopened_showsItsInitialState();
 };
 
-void WindowLifetimeTest::quit_endsEventLoopWhileAboutIsOpen() {
+void WindowLifetimeTest::quit_endsEventLoopWhileAboutIsOpen()
+{
     Program program;
     program.window.show();
     bool aboutWasOpen = false;
@@ -72,7 +76,8 @@ void WindowLifetimeTest::quit_endsEventLoopWhileAboutIsOpen() {
     QVERIFY(aboutWasOpen);
 }
 
-void WindowLifetimeTest::closingMainWindow_endsEventLoopWhileAboutIsOpen() {
+void WindowLifetimeTest::closingMainWindow_endsEventLoopWhileAboutIsOpen()
+{
     Program program;
     program.window.show();
     bool aboutWasOpen = false;
@@ -85,7 +90,8 @@ void WindowLifetimeTest::closingMainWindow_endsEventLoopWhileAboutIsOpen() {
     QVERIFY(aboutWasOpen);
 }
 
-void WindowLifetimeTest::helpAboutTwice_showsOneWindow() {
+void WindowLifetimeTest::helpAboutTwice_showsOneWindow()
+{
     Program program;
     program.window.show();
     choose(program.window, "mnuHAbout");
@@ -97,7 +103,8 @@ void WindowLifetimeTest::helpAboutTwice_showsOneWindow() {
     QVERIFY(program.window.isVisible());
 }
 
-void WindowLifetimeTest::aboutReopened_showsItsInitialState() {
+void WindowLifetimeTest::aboutReopened_showsItsInitialState()
+{
     Program program;
     program.window.show();
     choose(program.window, "mnuHAbout");
