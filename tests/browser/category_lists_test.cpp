@@ -10,7 +10,7 @@ class CategoryListsTest : public QObject {
 private slots:
     void load_listsCategoriesAndFunctionsOfFirstCategory_data();
     void load_listsCategoriesAndFunctionsOfFirstCategory();
-    void load_selectsFirstCategoryNestedBeforeGoingOn();
+    void loadSequence_selectsFirstCategoryNestedBeforeGoingOn();
     void filterOff_listsEveryNameInTableOrder();
     void noCategorySelected_underFilter_listsNothing();
     void clickOnCategory_listsItsFunctions();
@@ -57,15 +57,21 @@ void CategoryListsTest::load_listsCategoriesAndFunctionsOfFirstCategory() {
 
 // The first row is selected through the list, so the category click refreshes the
 // function list right away; the load then refreshes it once more and saves the names.
-void CategoryListsTest::load_selectsFirstCategoryNestedBeforeGoingOn() {
+// A cancelled load selects the first row again even when it is selected already.
+void CategoryListsTest::loadSequence_selectsFirstCategoryNestedBeforeGoingOn() {
     LogicHarness h;
+    const CallLog expectedEnd{"lstCat.select(0)", "lstCat_Click", "lstFunctions.setRows(a1,a2)",
+                              "lstFunctions.setRows(a1,a2)"};
 
     h.load(libraryOf({"A:a1", "B:b1", "A:a2"}));
 
-    const CallLog expectedEnd{"lstCat.setRows(A,B)", "lstCat.select(0)", "lstCat_Click",
-                              "lstFunctions.setRows(a1,a2)", "lstFunctions.setRows(a1,a2)"};
-    QCOMPARE(h.log.mid(h.log.size() - expectedEnd.size()), expectedEnd);
+    QCOMPARE(h.log.mid(h.log.size() - expectedEnd.size() - 1), CallLog{"lstCat.setRows(A,B)"} + expectedEnd);
     QCOMPARE(h.log.count("lstCat_Click"), 1);
+
+    h.log.clear();
+    h.cancelLoad();
+
+    QCOMPARE(h.log, CallLog{"mnuFLoad_Click"} + expectedEnd);
 }
 
 void CategoryListsTest::filterOff_listsEveryNameInTableOrder() {

@@ -17,6 +17,7 @@ private slots:
     void categorySearch_listsMatchingSavedNamesWithoutSelection_data();
     void categorySearch_listsMatchingSavedNamesWithoutSelection();
     void categorySearch_readsNamesInTheirSavedOrder();
+    void clickOnFoundCategory_listsItsFunctions();
     void typingBeforeAnyLoad_leavesListsEmpty();
     void changingSearchStyle_changesNothingUntilNextKeystroke();
 };
@@ -164,6 +165,16 @@ void IncrementalSearchTest::categorySearch_readsNamesInTheirSavedOrder() {
     h.type(h.txtCatSearch, QString());
 
     QCOMPARE(h.lstCat.rows, (QStringList{"C", "A", "B"}));
+}
+
+void IncrementalSearchTest::clickOnFoundCategory_listsItsFunctions() {
+    LogicHarness h;
+    h.load(libraryOf({"A:a1", "B:b1", "C:c1", "B:b2"}));
+    h.type(h.txtCatSearch, QStringLiteral("b"));
+
+    h.clickRow(h.lstCat, 0);
+
+    QCOMPARE(h.lstFunctions.rows, (QStringList{"b1", "b2"}));
 }
 
 void IncrementalSearchTest::typingBeforeAnyLoad_leavesListsEmpty() {
