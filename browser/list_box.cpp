@@ -55,9 +55,11 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         emit rowClicked();
 }
 
+// Focus arriving from the keyboard makes the first row current without selecting it;
+// only a move that selects the row counts as a click.
 void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QListView::currentChanged(current, previous);
-    if (!m_selectionMovedElsewhere && current.isValid())
+    if (!m_selectionMovedElsewhere && current.isValid() && selectionModel()->isSelected(current))
         emit rowClicked();
 }

@@ -13,7 +13,6 @@ class CategoryList {
 public:
     explicit CategoryList(ListControl &control) : m_control(control) {}
 
-    bool contains(const QString &category) const { return m_listed.contains(category); }
     const QStringList &rows() const { return m_rows; }
 
     // Appends the categories not listed yet, in the order given, in one update.

@@ -1,0 +1,165 @@
+#include "tests/support/logic_harness.h"
+
+#include <QFile>
+#include <QTest>
+
+// File > Load: what the dialog is asked for, and how the lists follow a load, a
+// cancelled dialog, a failed dialog and a file that cannot be loaded.
+class OpenCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyUse_asksForExistingLibraryFileProposingSameName();
+    void cancelBeforeAnyLoad_listsNothingAndSavesNoNames();
+    void cancelAfterCategorySearch_appendsMissingCategoriesAndSelectsFirstRow();
+    void dialogFailure_showsMessageAndLoadsNothing();
+    void failedLoad_showsMessageNamingFileAndKeepsOldTable_data();
+    void failedLoad_showsMessageNamingFileAndKeepsOldTable();
+    void secondLoad_listsOnlyNewTablesCategories();
+    void secondLoad_dropsRowsLeftByCategorySearch();
+};
+
+namespace {
+
+LibraryBytes fruitLibrary()
+{
+    return libraryOf({"A:apple", "B:banana", "A:avocado", "C:cherry"});
+}
+
+} // namespace
+
+void OpenCommandTest::everyUse_asksForExistingLibraryFileProposingSameName()
+{
+    LogicHarness h;
+    h.cancelLoad();
+    h.load(fruitLibrary());
+    h.cancelLoad();
+
+    QCOMPARE(h.cdlgOpen.requests.size(), 3);
+    for (const OpenDialogRequest &request : std::as_const(h.cdlgOpen.requests)) {
+        QCOMPARE(request.filters.size(), 2);
+        QCOMPARE(request.filters[0].description, QStringLiteral("Vorlane Function Viewer Files (*.vfv) "));
+        QCOMPARE(request.filters[0].pattern, QStringLiteral("*.vfv"));
+        QCOMPARE(request.filters[1].description, QStringLiteral("All Files (*.*) "));
+        QCOMPARE(request.filters[1].pattern, QStringLiteral("*"));
+        QCOMPARE(request.proposedFileName, QStringLiteral("VorlaneJ.vfv"));
+        QVERIFY(request.fileMustExist);
+        QVERIFY(request.hideReadOnlyBox);
+    }
+}
+
+void OpenCommandTest::cancelBeforeAnyLoad_listsNothingAndSavesNoNames()
+{
+    LogicHarness h;
+
+    h.cancelLoad();
+
+    QCOMPARE(h.library.table(), nullptr);
+    QVERIFY(h.messageBox.messages.isEmpty());
+    QCOMPARE(h.lstCat.rows, QStringList());
+    QCOMPARE(h.lstCat.selected, -1);
+    QCOMPARE(h.lstFunctions.rows, QStringList());
+    QVERIFY(h.library.categoryNames());
+    QCOMPARE(h.savedCategoryNames(), QStringList());
+}
+
+// The rows the search left stay first; the categories it hid come back after them.
+void OpenCommandTest::cancelAfterCategorySearch_appendsMissingCategoriesAndSelectsFirstRow()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.clickRow(h.lstCat, 2);
+    h.type(h.txtCatSearch, QStringLiteral("b"));
+    QCOMPARE(h.lstCat.rows, QStringList{"B"});
+    h.log.clear();
+
+    h.cancelLoad();
+
+    QCOMPARE(h.lstCat.rows, (QStringList{"B", "A", "C"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QVERIFY(h.log.contains("lstCat_Click"));
+    QCOMPARE(h.lstFunctions.rows, QStringList{"banana"});
+    QCOMPARE(h.savedCategoryNames(), (QStringList{"B", "A", "C"}));
+    QVERIFY(h.messageBox.messages.isEmpty());
+}
+
+void OpenCommandTest::dialogFailure_showsMessageAndLoadsNothing()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.clickRow(h.lstCat, 1);
+
+    h.cdlgOpen.willFail(QStringLiteral("The dialog could not be shown."));
+    h.logic.mnuFLoad_Click();
+
+    QCOMPARE(h.messageBox.messages.size(), 1);
+    QCOMPARE(h.messageBox.messages[0].title, QStringLiteral("VorlaneFunctionViewer"));
+    QCOMPARE(h.messageBox.messages[0].text, QStringLiteral("The dialog could not be shown."));
+    QCOMPARE(h.tableNames(), (QStringList{"apple", "banana", "avocado", "cherry"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, (QStringList{"apple", "avocado"}));
+}
+
+void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray whole = libraryOf({"D:date", "E:elder"}).bytes();
+    QTest::newRow("file ends inside a record")
+        << whole.left(whole.size() - 1) << QStringLiteral("record 2 of 2");
+    QTest::newRow("negative record index")
+        << libraryOf({"D:date"}).bytesWithUpperIndex(-1) << QStringLiteral("negative");
+    QTest::newRow("too short for the header") << QByteArray("\x01\x00", 2) << QStringLiteral("too short");
+}
+
+// The lists then act on the old table as after a cancel.
+void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QString, problem);
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.type(h.txtCatSearch, QStringLiteral("c"));
+    const QString damaged = h.writeFile(fileBytes);
+
+    h.loadFile(damaged);
+
+    QCOMPARE(h.messageBox.messages.size(), 1);
+    QCOMPARE(h.messageBox.messages[0].title, QStringLiteral("VorlaneFunctionViewer"));
+    QVERIFY2(h.messageBox.messages[0].text.contains(damaged), qPrintable(h.messageBox.messages[0].text));
+    QVERIFY2(h.messageBox.messages[0].text.contains(problem), qPrintable(h.messageBox.messages[0].text));
+    QCOMPARE(h.tableNames(), (QStringList{"apple", "banana", "avocado", "cherry"}));
+    QCOMPARE(h.lstCat.rows, (QStringList{"C", "A", "B"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, QStringList{"cherry"});
+    QCOMPARE(h.savedCategoryNames(), (QStringList{"C", "A", "B"}));
+}
+
+void OpenCommandTest::secondLoad_listsOnlyNewTablesCategories()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+
+    h.load(libraryOf({"D:date", "C:citron", "D:durian"}));
+
+    QCOMPARE(h.lstCat.rows, (QStringList{"D", "C"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, (QStringList{"date", "durian"}));
+    QCOMPARE(h.savedCategoryNames(), (QStringList{"D", "C"}));
+}
+
+void OpenCommandTest::secondLoad_dropsRowsLeftByCategorySearch()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.type(h.txtCatSearch, QStringLiteral("c"));
+
+    h.load(libraryOf({"B:blackberry", "C:citron"}));
+
+    QCOMPARE(h.lstCat.rows, (QStringList{"B", "C"}));
+    QCOMPARE(h.lstFunctions.rows, QStringList{"blackberry"});
+}
+
+QTEST_GUILESS_MAIN(OpenCommandTest)
+#include "open_command_test.moc"

@@ -1,0 +1,64 @@
+#include "fake_controls.h"
+
+void FakeList::clear()
+{
+    m_log.append(m_name + QStringLiteral(".clear"));
+    rows.clear();
+    selected = -1;
+}
+
+void FakeList::addItem(const QString &text)
+{
+    m_log.append(QStringLiteral("%1.addItem(%2)").arg(m_name, text));
+    rows.append(text);
+}
+
+// As with the real list, new rows leave no row selected.
+void FakeList::setRows(const QStringList &newRows)
+{
+    m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
+    rows = newRows;
+    selected = -1;
+}
+
+void FakeList::setSelectedIndex(int row)
+{
+    m_log.append(QStringLiteral("%1.select(%2)").arg(m_name).arg(row));
+    selected = row;
+    if (onClick)
+        onClick();
+}
+
+void FakeTextBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    if (onChange)
+        onChange();
+}
+
+OpenDialogAnswer FakeOpenDialog::show(const OpenDialogRequest &request)
+{
+    requests.append(request);
+    if (m_answers.empty())
+        return {OpenDialogAnswer::Outcome::Cancelled, {}, {}};
+    const OpenDialogAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+void FakeOpenDialog::willChoose(const QString &fileName)
+{
+    m_answers.push_back({OpenDialogAnswer::Outcome::Confirmed, fileName, {}});
+}
+
+void FakeOpenDialog::willCancel()
+{
+    m_answers.push_back({OpenDialogAnswer::Outcome::Cancelled, {}, {}});
+}
+
+void FakeOpenDialog::willFail(const QString &message)
+{
+    m_answers.push_back({OpenDialogAnswer::Outcome::Failed, {}, message});
+}

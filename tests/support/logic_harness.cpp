@@ -1,0 +1,100 @@
+#include "logic_harness.h"
+
+FunctionRecord function(const QString &category, const QString &name, const QString &description,
+                        const QString &functionText)
+{
+    return {QString(), category, name, description, functionText, QString()};
+}
+
+LibraryBytes libraryOf(const QStringList &categoryAndNames)
+{
+    LibraryBytes bytes;
+    for (const QString &entry : categoryAndNames) {
+        const qsizetype colon = entry.indexOf(u':');
+        bytes.add(function(entry.left(colon), entry.mid(colon + 1)));
+    }
+    return bytes;
+}
+
+LogicHarness::LogicHarness()
+    : logic(library, {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat,
+                      optSearch1, cdlgOpen, messageBox, shell})
+{
+    lstFunctions.onClick =
+        handler(QStringLiteral("lstFunctions_Click"), &MainWindowLogic::lstFunctions_Click);
+    lstFuncView.onClick = handler(QStringLiteral("lstFuncView_Click"), &MainWindowLogic::lstFuncView_Click);
+    lstCat.onClick = handler(QStringLiteral("lstCat_Click"), &MainWindowLogic::lstCat_Click);
+    txtFuncSearch.onChange =
+        handler(QStringLiteral("txtFuncSearch_Change"), &MainWindowLogic::txtFuncSearch_Change);
+    txtCatSearch.onChange =
+        handler(QStringLiteral("txtCatSearch_Change"), &MainWindowLogic::txtCatSearch_Change);
+}
+
+std::function<void()> LogicHarness::handler(const QString &name, void (MainWindowLogic::*method)())
+{
+    return [this, name, method] {
+        log.append(name);
+        (logic.*method)();
+    };
+}
+
+void LogicHarness::clickRow(FakeList &list, int row)
+{
+    if (list.enabled)
+        list.setSelectedIndex(row);
+}
+
+void LogicHarness::toggleCheckBox()
+{
+    chkCat.checked = !chkCat.checked;
+    handler(QStringLiteral("chkCat_Click"), &MainWindowLogic::chkCat_Click)();
+}
+
+void LogicHarness::type(FakeTextBox &box, const QString &text)
+{
+    if (!box.enabled)
+        return;
+    if (text.isEmpty())
+        box.setText(QString());
+    for (qsizetype typed = 1; typed <= text.size(); ++typed)
+        box.setText(text.left(typed));
+}
+
+QString LogicHarness::load(const LibraryBytes &libraryFile)
+{
+    const QString fileName = writeFile(libraryFile.bytes());
+    loadFile(fileName);
+    return fileName;
+}
+
+void LogicHarness::loadFile(const QString &fileName)
+{
+    cdlgOpen.willChoose(fileName);
+    handler(QStringLiteral("mnuFLoad_Click"), &MainWindowLogic::mnuFLoad_Click)();
+}
+
+void LogicHarness::cancelLoad()
+{
+    cdlgOpen.willCancel();
+    handler(QStringLiteral("mnuFLoad_Click"), &MainWindowLogic::mnuFLoad_Click)();
+}
+
+QString LogicHarness::writeFile(const QByteArray &bytes)
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("library%1.vfv").arg(++m_filesWritten));
+    if (!writeBytesToFile(fileName, bytes))
+        qFatal("cannot write the test library %s", qPrintable(fileName));
+    return fileName;
+}
+
+QStringList LogicHarness::savedCategoryNames() const
+{
+    const QStringList *names = library.categoryNames();
+    return names ? *names : QStringList();
+}
+
+QStringList LogicHarness::tableNames() const
+{
+    const FunctionTable *table = library.table();
+    return table ? table->names() : QStringList();
+}

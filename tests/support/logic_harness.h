@@ -1,0 +1,69 @@
+#pragma once
+
+#include "fake_controls.h"
+#include "library_bytes.h"
+
+#include "browser/logic/main_window_logic.h"
+#include "library/function_library.h"
+
+#include <QMetaType>
+#include <QTemporaryDir>
+
+// A function of a test library.
+FunctionRecord function(const QString &category, const QString &name, const QString &description = {},
+                        const QString &functionText = {});
+// A library from "category:name" texts, one record each, in order.
+LibraryBytes libraryOf(const QStringList &categoryAndNames);
+
+// The main window's logic over fakes, wired the way the real window wires its
+// controls, with the user's actions on them.
+struct LogicHarness {
+    LogicHarness();
+    LogicHarness(const LogicHarness &) = delete;
+    LogicHarness &operator=(const LogicHarness &) = delete;
+
+    // A click on a row selects it and runs the list's click handling; a disabled list
+    // takes no clicks.
+    void clickRow(FakeList &list, int row);
+    // The user's click: the value changes, then the click handling runs.
+    void toggleCheckBox();
+    // The user selects the box's text and types over it, one change per keystroke;
+    // typing nothing deletes it. A disabled box takes no typing.
+    void type(FakeTextBox &box, const QString &text);
+    void chooseSearchStyle(SearchStyle style) { optSearch1.selected = style == SearchStyle::FirstLetters; }
+
+    // File > Load with a file of these bytes chosen; gives the file's path.
+    QString load(const LibraryBytes &libraryFile);
+    void loadFile(const QString &fileName);
+    void cancelLoad();
+    QString writeFile(const QByteArray &bytes);
+
+    // Empty when absent.
+    QStringList savedCategoryNames() const;
+    QStringList tableNames() const;
+
+    CallLog log;
+    FunctionLibrary library;
+    FakeList lstFunctions{QStringLiteral("lstFunctions"), log};
+    FakeList lstCat{QStringLiteral("lstCat"), log};
+    FakeList lstFuncView{QStringLiteral("lstFuncView"), log};
+    FakeList lstDesc{QStringLiteral("lstDesc"), log};
+    FakeTextBox txtFuncSearch;
+    FakeTextBox txtCatSearch;
+    FakeCheckBox chkCat;
+    FakeOptionButton optSearch1;
+    FakeOpenDialog cdlgOpen;
+    FakeMessageBox messageBox;
+    FakeProgramShell shell;
+    MainWindowLogic logic;
+
+private:
+    std::function<void()> handler(const QString &name, void (MainWindowLogic::*method)());
+
+    QTemporaryDir m_dir;
+    int m_filesWritten = 0;
+};
+
+// Something the user does, as a column of a test table.
+using UserAction = void (*)(LogicHarness &);
+Q_DECLARE_METATYPE(UserAction)
