@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -39,6 +40,10 @@ bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event) {
     if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     if (movesListSelection(keyEvent->key())) {
+        // A list given the focus once keeps an unselected current row; from the box, the
+        // first key into a list without a selection starts at its first row.
+        if (!m_list.selectionModel()->hasSelection())
+            m_list.selectionModel()->clearCurrentIndex();
         QKeyEvent forwarded(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers());
         QCoreApplication::sendEvent(&m_list, &forwarded);
         return true;
