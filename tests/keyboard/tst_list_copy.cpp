@@ -34,20 +34,19 @@ const QString kFunctionText = QStringLiteral("Spin(actor, turns)\r\n  turns  at 
 const QString kDescription = QStringLiteral("Turns the actor’s head.\r\nTwice.\r\n");
 
 // Opens the list's context menu and hands its entries to `act` while it is open.
-void withContextMenu(ListBox &list, const std::function<void(QMenu &)> &act)
-{
+void withContextMenu(ListBox &list, const std::function<void(QMenu &)> &act) {
     QTimer::singleShot(0, [act] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         act(*menu);
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list.viewport()->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            list.viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(list.viewport(), &event);
 }
 
-QStringList entryTexts(const QMenu &menu)
-{
+QStringList entryTexts(const QMenu &menu) {
     QStringList texts;
     for (const QAction *action : menu.actions())
         texts.append(action->text());
@@ -56,30 +55,27 @@ QStringList entryTexts(const QMenu &menu)
 
 } // namespace
 
-void ListCopyTest::initTestCase()
-{
+void ListCopyTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
-    writeLibrary(m_folder.path(), {{{}, QStringLiteral("Motion"), QStringLiteral("Spin"), kDescription, kFunctionText, {}},
-                                   {{}, QStringLiteral("Sound"), QStringLiteral("Hum"), {}, {}, {}}});
+    writeLibrary(m_folder.path(),
+                 {{{}, QStringLiteral("Motion"), QStringLiteral("Spin"), kDescription, kFunctionText, {}},
+                  {{}, QStringLiteral("Sound"), QStringLiteral("Hum"), {}, {}, {}}});
 }
 
 // The first function clicked: every list has rows.
-void ListCopyTest::init()
-{
+void ListCopyTest::init() {
     m_viewer = std::make_unique<ViewerWindow>();
     m_viewer->loadFrom(m_folder.path());
     m_viewer->list("lstFunctions").selectRow(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
-void ListCopyTest::cleanup()
-{
+void ListCopyTest::cleanup() {
     m_viewer.reset();
 }
 
-void ListCopyTest::ctrlC_copiesSelectedRow_data()
-{
+void ListCopyTest::ctrlC_copiesSelectedRow_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("copied");
@@ -92,8 +88,7 @@ void ListCopyTest::ctrlC_copiesSelectedRow_data()
     QTest::newRow("description line") << "lstDesc" << 0 << "Turns the actor’s head.";
 }
 
-void ListCopyTest::ctrlC_copiesSelectedRow()
-{
+void ListCopyTest::ctrlC_copiesSelectedRow() {
     QFETCH(QString, list);
     QFETCH(int, row);
     QFETCH(QString, copied);
@@ -106,8 +101,7 @@ void ListCopyTest::ctrlC_copiesSelectedRow()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-void ListCopyTest::ctrlC_withNoRowSelected_leavesClipboard()
-{
+void ListCopyTest::ctrlC_withNoRowSelected_leavesClipboard() {
     ListBox &descriptions = m_viewer->list("lstDesc");
     descriptions.setFocus();
 
@@ -116,8 +110,7 @@ void ListCopyTest::ctrlC_withNoRowSelected_leavesClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
-void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll_data()
-{
+void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("entries");
 
@@ -129,8 +122,7 @@ void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll_data()
     QTest::newRow("description") << "lstDesc" << copyAndAll;
 }
 
-void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll()
-{
+void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll() {
     QFETCH(QString, list);
     QFETCH(QStringList, entries);
     ListBox &listBox = m_viewer->list(list.toLatin1());
@@ -146,21 +138,22 @@ void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll()
     QCOMPARE(QGuiApplication::clipboard()->text(), listBox.rowText(0));
 }
 
-void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks_data()
-{
+void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("function text") << "lstFuncView" << "Spin(actor, turns)\n  turns  at least 1\n\nend\n";
-    QTest::newRow("description") << "lstDesc" << "Turns the actor’s head.\nTwice.\n";
+    QTest::newRow("function text") << "lstFuncView"
+                                   << "Spin(actor, turns)\n  turns  at least 1\n\nend\n";
+    QTest::newRow("description") << "lstDesc"
+                                 << "Turns the actor’s head.\nTwice.\n";
 }
 
-void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks()
-{
+void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks() {
     QFETCH(QString, list);
     QFETCH(QString, copied);
 
-    withContextMenu(m_viewer->list(list.toLatin1()), [](QMenu &menu) { menu.actions().constLast()->trigger(); });
+    withContextMenu(m_viewer->list(list.toLatin1()),
+                    [](QMenu &menu) { menu.actions().constLast()->trigger(); });
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }

@@ -31,12 +31,12 @@ namespace {
 
 // 40 functions in "Alpha", one in each of four more categories; every function's text
 // names the function, so the function text list shows which one was clicked.
-QList<FunctionRecord> fixtureRecords()
-{
+QList<FunctionRecord> fixtureRecords() {
     QList<FunctionRecord> records;
     for (int i = 0; i < 40; ++i) {
         const QString name = QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
-        records.append({{}, QStringLiteral("Alpha"), name, {}, QStringLiteral("text of %1\r\n").arg(name), {}});
+        records.append(
+            {{}, QStringLiteral("Alpha"), name, {}, QStringLiteral("text of %1\r\n").arg(name), {}});
     }
     for (const char *category : {"Beta", "Gamma", "Delta", "Epsilon"})
         records.append({{}, QLatin1String(category), QStringLiteral("G"), {}, QStringLiteral("g\r\n"), {}});
@@ -45,28 +45,24 @@ QList<FunctionRecord> fixtureRecords()
 
 } // namespace
 
-void SearchBoxKeysTest::initTestCase()
-{
+void SearchBoxKeysTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
     writeLibrary(m_folder.path(), fixtureRecords());
 }
 
-void SearchBoxKeysTest::init()
-{
+void SearchBoxKeysTest::init() {
     m_viewer = std::make_unique<ViewerWindow>();
     m_viewer->loadFrom(m_folder.path());
     QCOMPARE(m_viewer->list("lstFunctions").rowCount(), 40);
     QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
 }
 
-void SearchBoxKeysTest::cleanup()
-{
+void SearchBoxKeysTest::cleanup() {
     m_viewer.reset();
 }
 
-void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_data()
-{
+void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("startRow");
@@ -89,8 +85,7 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_dat
     QTest::newRow("categories End") << categoryBox << categories << 0 << int(Qt::Key_End) << 4;
 }
 
-void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
-{
+void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick() {
     QFETCH(QString, box);
     QFETCH(QString, list);
     QFETCH(int, startRow);
@@ -122,8 +117,7 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
     }
 }
 
-void SearchBoxKeysTest::shiftHomeInSearchBox_selectsTextAndLeavesList()
-{
+void SearchBoxKeysTest::shiftHomeInSearchBox_selectsTextAndLeavesList() {
     auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
     ListBox &functions = m_viewer->list("lstFunctions");
     searchBox.setFocus();
@@ -136,20 +130,22 @@ void SearchBoxKeysTest::shiftHomeInSearchBox_selectsTextAndLeavesList()
     QCOMPARE(functions.selectedRow(), 3);
 }
 
-void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch_data()
-{
+void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("rowsWhileTyped");
     QTest::addColumn<int>("rowsAfterEsc");
 
-    QTest::newRow("function search") << "txtFuncSearch" << "lstFunctions" << "f0" << 10 << 40;
-    QTest::newRow("category search") << "txtCatSearch" << "lstCat" << "be" << 1 << 5;
+    QTest::newRow("function search") << "txtFuncSearch"
+                                     << "lstFunctions"
+                                     << "f0" << 10 << 40;
+    QTest::newRow("category search") << "txtCatSearch"
+                                     << "lstCat"
+                                     << "be" << 1 << 5;
 }
 
-void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch()
-{
+void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch() {
     QFETCH(QString, box);
     QFETCH(QString, list);
     QFETCH(QString, typed);
@@ -167,8 +163,7 @@ void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch()
     QCOMPARE(listBox.rowCount(), rowsAfterEsc);
 }
 
-void SearchBoxKeysTest::ctrlL_focusesFunctionSearchWithItsTextSelected()
-{
+void SearchBoxKeysTest::ctrlL_focusesFunctionSearchWithItsTextSelected() {
     auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
     searchBox.setText(QStringLiteral("F1"));
     ListBox &categories = m_viewer->list("lstCat");
@@ -180,8 +175,7 @@ void SearchBoxKeysTest::ctrlL_focusesFunctionSearchWithItsTextSelected()
     QCOMPARE(searchBox.selectedText(), QStringLiteral("F1"));
 }
 
-void SearchBoxKeysTest::enterInFunctionSearch_focusesFunctionText()
-{
+void SearchBoxKeysTest::enterInFunctionSearch_focusesFunctionText() {
     auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
     searchBox.setFocus();
 

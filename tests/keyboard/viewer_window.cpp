@@ -11,8 +11,7 @@
 namespace {
 
 // The dialog runs its own event loop; a timer inside that loop finds it.
-void whenFileDialogOpens(const std::function<void(QFileDialog &)> &act)
-{
+void whenFileDialogOpens(const std::function<void(QFileDialog &)> &act) {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -28,13 +27,12 @@ void whenFileDialogOpens(const std::function<void(QFileDialog &)> &act)
 
 } // namespace
 
-ViewerWindow::ViewerWindow() : m_window(m_library, m_shell)
-{
+ViewerWindow::ViewerWindow()
+    : m_window(m_library, m_shell) {
     m_window.show();
 }
 
-void ViewerWindow::loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect)
-{
+void ViewerWindow::loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect) {
     QDir::setCurrent(folder);
     whenFileDialogOpens([inspect](QFileDialog &dialog) {
         if (inspect)
@@ -47,8 +45,7 @@ void ViewerWindow::loadFrom(const QString &folder, const std::function<void(QFil
     m_window.activateWindow();
 }
 
-void writeLibrary(const QString &folder, const QList<FunctionRecord> &records)
-{
+void writeLibrary(const QString &folder, const QList<FunctionRecord> &records) {
     LibraryBytes bytes;
     for (const FunctionRecord &record : records)
         bytes.add(record);

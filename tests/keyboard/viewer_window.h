@@ -15,8 +15,7 @@ public:
     ViewerWindow();
 
     MainWindow &window() { return m_window; }
-    template <typename Widget> Widget &child(const char *objectName)
-    {
+    template <typename Widget> Widget &child(const char *objectName) {
         auto *widget = m_window.findChild<Widget *>(QLatin1String(objectName));
         Q_ASSERT(widget);
         return *widget;
