@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "caption_font.h"
+#include "keyboard_and_copy.h"
 #include "library/twips.h"
 
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *p
     placeControls();
     createMenus();
     connectEvents();
+    addKeyboardAndCopy(*this, {*m_lstFunctions, *m_lstCat, *m_lstFuncView, *m_lstDesc, *m_txtFuncSearch,
+                               *m_txtCatSearch, *m_optSearch1});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_lstFunctions->setFocus();
 }

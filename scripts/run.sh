@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the viewer.
+# Sets up, builds and starts the viewer beside the sample library VorlaneJ.vfv.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target vorlane-function-viewer
-exec build/release/app/vorlane-function-viewer
+cmake --build build/release --target vorlane-function-viewer sample_library
+# Started beside the sample library: File > Load proposes it and one Enter opens it.
+cd build/release/samples
+exec ../app/vorlane-function-viewer

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the viewer and its tests need, when any is missing.
+# Installs the Debian packages the viewer and its tests need, when any is missing;
+# other scripts name the extra packages they need as arguments.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
+    "$@"
 )
 
 missing=()

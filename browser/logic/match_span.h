@@ -1,0 +1,21 @@
+#pragma once
+
+#include "search_match.h"
+
+#include <QString>
+
+#include <optional>
+
+// A run of characters of a candidate text.
+struct MatchSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const MatchSpan &, const MatchSpan &) = default;
+};
+
+// Where the search text matches a candidate, by the searches' own rule, counted in the
+// candidate's characters (upper-casing may lengthen a text):
+//   "println" / "PRI" FirstLetters => {0, 3}     "println" / "tln" Substring => {4, 3}
+//   "Straße" / "ss" Substring => {4, 1}, the ß   "println" / "" => none (nothing to show)
+std::optional<MatchSpan> searchMatchSpan(const QString &candidate, const QString &searchText,
+                                         SearchStyle style);

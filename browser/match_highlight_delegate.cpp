@@ -1,0 +1,76 @@
+#include "match_highlight_delegate.h"
+
+#include "logic/match_span.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+QPalette::ColorGroup colorGroup(const QStyleOptionViewItem &option)
+{
+    if (!(option.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+}
+
+QColor textColor(const QStyleOptionViewItem &option)
+{
+    const QPalette::ColorRole role =
+        option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    return option.palette.color(colorGroup(option), role);
+}
+
+// One unwrapped line with the span in bold.
+void layOut(QTextLayout &layout, const MatchSpan &span)
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    layout.setFormats({{static_cast<int>(span.start), static_cast<int>(span.length), bold}});
+    QTextOption noWrap;
+    noWrap.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(noWrap);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+} // namespace
+
+void MatchHighlightDelegate::setSearch(const QString &searchText, SearchStyle style)
+{
+    m_searchText = searchText;
+    m_style = style;
+}
+
+void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const std::optional<MatchSpan> span = searchMatchSpan(item.text, m_searchText, m_style);
+    if (!span) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    // The style paints the row without its text; the text goes where the style would put it.
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget *widget = item.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
+
+    QTextLayout layout(text, item.font);
+    layOut(layout, *span);
+    const qreal top = textRect.top() + (textRect.height() - layout.lineAt(0).height()) / 2;
+    painter->save();
+    painter->setPen(textColor(item));
+    painter->setClipRect(textRect);
+    layout.draw(painter, QPointF(textRect.left(), top));
+    painter->restore();
+}

@@ -1,0 +1,74 @@
+#include "search_box_keys.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+namespace {
+
+bool movesListSelection(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SearchBoxKeys::SearchBoxKeys(QLineEdit &box, QAbstractItemView &list)
+    : QObject(&box)
+    , m_box(box)
+    , m_list(list)
+{
+    box.installEventFilter(this);
+}
+
+// Keys with a modifier keep their meaning in the box (Shift+Home selects, and so on).
+bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (movesListSelection(keyEvent->key())) {
+        // A list given the focus once keeps an unselected current row; from the box, the
+        // first key into a list without a selection starts at its first row.
+        if (!m_list.selectionModel()->hasSelection())
+            m_list.selectionModel()->clearCurrentIndex();
+        QKeyEvent forwarded(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers());
+        QCoreApplication::sendEvent(&m_list, &forwarded);
+        return true;
+    }
+    if (keyEvent->key() == Qt::Key_Escape) {
+        m_box.clear();
+        return true;
+    }
+    return false;
+}
+
+void addFocusShortcut(QWidget &window, QLineEdit &box)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &box, [&box] {
+        box.setFocus(Qt::ShortcutFocusReason);
+        box.selectAll();
+    });
+}
+
+void moveFocusOnEnter(QLineEdit &box, QWidget &next)
+{
+    QObject::connect(&box, &QLineEdit::returnPressed, &next,
+                     [&next] { next.setFocus(Qt::OtherFocusReason); });
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Writes docs/screenshot.png: the viewer under a virtual X server with the sample
+# library loaded through File > Load, a category chosen, the function list narrowed by
+# a search and one function's text and description shown. Driven by keystrokes on the
+# real program, as a user would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh xvfb xauth xdotool imagemagick fonts-dejavu-extra
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release --target vorlane-function-viewer sample_library
+
+output="$PWD/docs/screenshot.png"
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+# The file dialog's own settings stay out of the user's home.
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+
+(cd build/release/samples && exec ../app/vorlane-function-viewer) &
+viewer=$!
+
+# With no window manager nobody activates windows, so each one is given the focus.
+focus() {
+    local window
+    window="$(xdotool search --sync --onlyvisible --name "$1" | head -1)"
+    xdotool windowfocus --sync "$window"
+    echo "$window"
+}
+keys() { xdotool key --delay 60 "$@"; }
+
+main="$(focus '^Vorlane Tarvos Function Viewer$')"
+# File > Load: the menus have no access keys, so the menu opens with a click.
+xdotool mousemove --window "$main" 15 10 click 1
+sleep 0.5
+keys Down Return
+focus '^Open$' >/dev/null
+sleep 0.5
+keys Return
+while xdotool search --onlyvisible --name '^Open$' >/dev/null; do sleep 0.1; done
+
+focus '^Vorlane Tarvos Function Viewer$' >/dev/null
+keys ctrl+l Tab Down Down Down Down    # category "Inventory", from its search box
+keys shift+Tab shift+Tab Down space    # search style "InStr"
+keys ctrl+l
+xdotool type --delay 60 item
+keys Down Down Down Down Down Down Down # the seventh match, "ItemPrice"
+sleep 0.5
+xdotool mousemove 1000 760             # no tool tip over the lists
+sleep 0.3
+import -window "$main" "$output"
+echo "Wrote $output"

@@ -1,0 +1,66 @@
+#include "browser/logic/match_span.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SearchStyle)
+
+// Which characters of a function name the highlight marks: the searches' own match.
+class MatchSpanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void searchMatchSpan_marksWhatTheSearchMatched_data();
+    void searchMatchSpan_marksWhatTheSearchMatched();
+};
+
+void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("searchText");
+    QTest::addColumn<SearchStyle>("style");
+    QTest::addColumn<qsizetype>("start"); // -1: nothing marked
+    QTest::addColumn<qsizetype>("length");
+
+    const SearchStyle first = SearchStyle::FirstLetters;
+    const SearchStyle inside = SearchStyle::Substring;
+    QTest::newRow("first letters, any case") << "GetGold"
+                                             << "gEt" << first << qsizetype(0) << qsizetype(3);
+    QTest::newRow("first letters, not at the start") << "TakeItem"
+                                                     << "item" << first << qsizetype(-1) << qsizetype(0);
+    QTest::newRow("first letters, longer than the name") << "Abs"
+                                                         << "absx" << first << qsizetype(-1) << qsizetype(0);
+    QTest::newRow("substring, first occurrence") << "ItemItem"
+                                                 << "item" << inside << qsizetype(0) << qsizetype(4);
+    QTest::newRow("substring, inside") << "TransferItems"
+                                       << "ITEM" << inside << qsizetype(8) << qsizetype(4);
+    QTest::newRow("substring, absent") << "Abs"
+                                       << "x" << inside << qsizetype(-1) << qsizetype(0);
+    QTest::newRow("empty search text") << "Abs"
+                                       << "" << first << qsizetype(-1) << qsizetype(0);
+    QTest::newRow("accented letters") << "Brévine"
+                                      << "ÉV" << inside << qsizetype(2) << qsizetype(2);
+    QTest::newRow("upper-casing lengthens: ß is SS") << "Straße"
+                                                     << "ss" << inside << qsizetype(4) << qsizetype(1);
+    QTest::newRow("half of an SS marks the ß") << "Straße"
+                                               << "straS" << first << qsizetype(0) << qsizetype(5);
+    QTest::newRow("after a lengthened letter") << "ßab"
+                                               << "AB" << inside << qsizetype(1) << qsizetype(2);
+}
+
+void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QString, searchText);
+    QFETCH(SearchStyle, style);
+    QFETCH(qsizetype, start);
+    QFETCH(qsizetype, length);
+
+    const std::optional<MatchSpan> span = searchMatchSpan(candidate, searchText, style);
+
+    if (start < 0)
+        QVERIFY(!span);
+    else
+        QCOMPARE(span, std::optional<MatchSpan>(MatchSpan{start, length}));
+}
+
+QTEST_GUILESS_MAIN(MatchSpanTest)
+#include "tst_match_span.moc"

@@ -1,0 +1,199 @@
+#include "viewer_window.h"
+
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Keyboard use of the real window: the search boxes steer their lists, Esc empties a
+// box, Ctrl+L and Enter move the focus.
+class SearchBoxKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listKeyInSearchBox_movesListSelectionAndRunsItsClick_data();
+    void listKeyInSearchBox_movesListSelectionAndRunsItsClick();
+    void shiftHomeInSearchBox_selectsTextAndLeavesList();
+    void escInSearchBox_emptiesItAndRunsItsSearch_data();
+    void escInSearchBox_emptiesItAndRunsItsSearch();
+    void ctrlL_focusesFunctionSearchWithItsTextSelected();
+    void enterInFunctionSearch_focusesFunctionText();
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<ViewerWindow> m_viewer;
+};
+
+namespace {
+
+// 40 functions in "Alpha", one in each of four more categories; every function's text
+// names the function, so the function text list shows which one was clicked.
+QList<FunctionRecord> fixtureRecords()
+{
+    QList<FunctionRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
+        records.append(
+            {{}, QStringLiteral("Alpha"), name, {}, QStringLiteral("text of %1\r\n").arg(name), {}});
+    }
+    for (const char *category : {"Beta", "Gamma", "Delta", "Epsilon"})
+        records.append({{}, QLatin1String(category), QStringLiteral("G"), {}, QStringLiteral("g\r\n"), {}});
+    return records;
+}
+
+} // namespace
+
+void SearchBoxKeysTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+    writeLibrary(m_folder.path(), fixtureRecords());
+}
+
+void SearchBoxKeysTest::init()
+{
+    m_viewer = std::make_unique<ViewerWindow>();
+    m_viewer->loadFrom(m_folder.path());
+    QCOMPARE(m_viewer->list("lstFunctions").rowCount(), 40);
+    QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
+}
+
+void SearchBoxKeysTest::cleanup()
+{
+    m_viewer.reset();
+}
+
+void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expectedRow");
+
+    const QString functions = QStringLiteral("lstFunctions");
+    const QString categories = QStringLiteral("lstCat");
+    const QString functionBox = QStringLiteral("txtFuncSearch");
+    const QString categoryBox = QStringLiteral("txtCatSearch");
+    // -1 as expected row: wherever the key takes the list when the list itself has the focus.
+    QTest::newRow("Down, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Down") << functionBox << functions << 5 << int(Qt::Key_Down) << 6;
+    QTest::newRow("Up") << functionBox << functions << 5 << int(Qt::Key_Up) << 4;
+    QTest::newRow("Home") << functionBox << functions << 5 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << functionBox << functions << 5 << int(Qt::Key_End) << 39;
+    QTest::newRow("Page Down") << functionBox << functions << 0 << int(Qt::Key_PageDown) << -1;
+    QTest::newRow("Page Up") << functionBox << functions << 39 << int(Qt::Key_PageUp) << -1;
+    QTest::newRow("categories Down") << categoryBox << categories << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("categories End") << categoryBox << categories << 0 << int(Qt::Key_End) << 4;
+}
+
+void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, list);
+    QFETCH(int, startRow);
+    QFETCH(int, key);
+    QFETCH(int, expectedRow);
+    ListBox &listBox = m_viewer->list(list.toLatin1());
+    auto &searchBox = m_viewer->child<QLineEdit>(box.toLatin1());
+    if (expectedRow == -1) {
+        listBox.selectRow(startRow);
+        listBox.setFocus();
+        QTest::keyClick(&listBox, Qt::Key(key));
+        expectedRow = listBox.selectedRow();
+        QVERIFY(expectedRow != startRow);
+    }
+    if (startRow >= 0)
+        listBox.selectRow(startRow);
+    searchBox.setFocus();
+
+    QTest::keyClick(&searchBox, Qt::Key(key));
+
+    QCOMPARE(listBox.selectedRow(), expectedRow);
+    QVERIFY(searchBox.hasFocus());
+    if (list == QLatin1String("lstFunctions")) {
+        const QString shown = m_viewer->list("lstFuncView").rowText(0);
+        QCOMPARE(shown, QStringLiteral("text of ") + listBox.rowText(expectedRow));
+    } else {
+        const bool alpha = listBox.rowText(expectedRow) == QLatin1String("Alpha");
+        QCOMPARE(m_viewer->list("lstFunctions").rowCount(), alpha ? 40 : 1);
+    }
+}
+
+void SearchBoxKeysTest::shiftHomeInSearchBox_selectsTextAndLeavesList()
+{
+    auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
+    ListBox &functions = m_viewer->list("lstFunctions");
+    searchBox.setFocus();
+    QTest::keyClicks(&searchBox, QStringLiteral("f1"));
+    functions.selectRow(3);
+
+    QTest::keyClick(&searchBox, Qt::Key_Home, Qt::ShiftModifier);
+
+    QCOMPARE(searchBox.selectedText(), QStringLiteral("f1"));
+    QCOMPARE(functions.selectedRow(), 3);
+}
+
+void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rowsWhileTyped");
+    QTest::addColumn<int>("rowsAfterEsc");
+
+    QTest::newRow("function search") << "txtFuncSearch"
+                                     << "lstFunctions"
+                                     << "f0" << 10 << 40;
+    QTest::newRow("category search") << "txtCatSearch"
+                                     << "lstCat"
+                                     << "be" << 1 << 5;
+}
+
+void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(int, rowsWhileTyped);
+    QFETCH(int, rowsAfterEsc);
+    auto &searchBox = m_viewer->child<QLineEdit>(box.toLatin1());
+    ListBox &listBox = m_viewer->list(list.toLatin1());
+    searchBox.setFocus();
+    QTest::keyClicks(&searchBox, typed);
+    QCOMPARE(listBox.rowCount(), rowsWhileTyped);
+
+    QTest::keyClick(&searchBox, Qt::Key_Escape);
+
+    QCOMPARE(searchBox.text(), QString());
+    QCOMPARE(listBox.rowCount(), rowsAfterEsc);
+}
+
+void SearchBoxKeysTest::ctrlL_focusesFunctionSearchWithItsTextSelected()
+{
+    auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
+    searchBox.setText(QStringLiteral("F1"));
+    ListBox &categories = m_viewer->list("lstCat");
+    categories.setFocus();
+
+    QTest::keyClick(&categories, Qt::Key_L, Qt::ControlModifier);
+
+    QVERIFY(searchBox.hasFocus());
+    QCOMPARE(searchBox.selectedText(), QStringLiteral("F1"));
+}
+
+void SearchBoxKeysTest::enterInFunctionSearch_focusesFunctionText()
+{
+    auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
+    searchBox.setFocus();
+
+    QTest::keyClick(&searchBox, Qt::Key_Return);
+
+    QVERIFY(m_viewer->list("lstFuncView").hasFocus());
+}
+
+QTEST_MAIN(SearchBoxKeysTest)
+#include "tst_search_box_keys.moc"
