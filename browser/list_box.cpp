@@ -40,26 +40,39 @@ int ListBox::selectedRow() const
 
 void ListBox::selectRow(int row)
 {
-    m_selectionMovedElsewhere = true;
-    setCurrentIndex(m_model.index(row));
-    m_selectionMovedElsewhere = false;
+    m_callerReports = true;
+    selectionModel()->setCurrentIndex(m_model.index(row), QItemSelectionModel::ClearAndSelect);
+    m_callerReports = false;
     emit rowClicked();
 }
 
+// A click on a row is an event even when it changes nothing; one below the rows is not.
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
-    m_selectionMovedElsewhere = true;
+    m_callerReports = true;
     QListView::mousePressEvent(event);
-    m_selectionMovedElsewhere = false;
+    m_callerReports = false;
     if (indexAt(event->position().toPoint()).isValid())
         emit rowClicked();
 }
 
-// Focus arriving from the keyboard makes the first row current without selecting it;
-// only a move that selects the row counts as a click.
-void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+// Keys and drags reach the handling through the selection they change. Merely making a
+// row current, as taking the focus does, selects nothing and is no event.
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    QListView::currentChanged(current, previous);
-    if (!m_selectionMovedElsewhere && current.isValid() && selectionModel()->isSelected(current))
+    QListView::selectionChanged(selected, deselected);
+    if (!m_callerReports && !selected.isEmpty())
         emit rowClicked();
+}
+
+// Qt lets Ctrl+click, Ctrl+Space and a click below the rows clear the selection.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect;
+    return command;
 }

@@ -6,8 +6,9 @@
 #include <QStringListModel>
 
 // A list box over a string model: filled in one update, so a million rows show at once.
-// rowClicked() is emitted whenever a row is clicked (the selected one too), when the
-// keyboard moves the selection, and when a row is selected in code.
+// rowClicked() is emitted once whenever a row is clicked (the selected one too), when
+// the keyboard or a drag selects a row, and when a row is selected in code. As in a
+// classic list box, the user cannot take the selection away, only move it.
 class ListBox : public QListView {
     Q_OBJECT
 public:
@@ -26,12 +27,14 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 
 private:
     QStringListModel m_model;
-    // While set, a change of the current row is not the keyboard's and emits nothing.
-    bool m_selectionMovedElsewhere = false;
+    // While set, the caller of a selection change emits rowClicked itself.
+    bool m_callerReports = false;
 };
 
 // The list operations of the viewer's logic, carried out on a ListBox.
