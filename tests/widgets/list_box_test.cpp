@@ -1,0 +1,128 @@
+#include "browser/list_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using Gesture = std::function<void(ListBox &)>;
+Q_DECLARE_METATYPE(Gesture)
+
+namespace {
+
+QPoint rowCentre(const ListBox &box, int row)
+{
+    return box.visualRect(box.model()->index(row, 0)).center();
+}
+
+Gesture clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+{
+    return [row, modifiers](ListBox &box) {
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, modifiers, rowCentre(box, row));
+    };
+}
+
+Gesture pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return [key, modifiers](ListBox &box) { QTest::keyClick(&box, key, modifiers); };
+}
+
+// Qt makes the first row current when Tab brings the focus into the list.
+void tabInto(ListBox &box)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(box.hasFocus());
+}
+
+} // namespace
+
+// Each user gesture runs the click handling once, or not at all when it selects nothing.
+class ListBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void gesture_emitsRowClickedAndKeepsSelection_data();
+    void gesture_emitsRowClickedAndKeepsSelection();
+
+private:
+    // The list comes after a text box that has the focus.
+    std::unique_ptr<QWidget> m_window;
+    ListBox *m_box = nullptr;
+};
+
+void ListBoxTest::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    auto *edit = new QLineEdit;
+    layout->addWidget(edit);
+    m_box = new ListBox;
+    layout->addWidget(m_box);
+    m_box->setRows({"zero", "one", "two"});
+    m_window->resize(200, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+}
+
+void ListBoxTest::gesture_emitsRowClickedAndKeepsSelection_data()
+{
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("emitted");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("click another row") << 0 << clickRow(2) << 1 << 2;
+    QTest::newRow("click the selected row") << 1 << clickRow(1) << 1 << 1;
+    QTest::newRow("ctrl+click the selected row") << 1 << clickRow(1, Qt::ControlModifier) << 1 << 1;
+    QTest::newRow("double-click a row") << 0 << Gesture([](ListBox &box) {
+        QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, rowCentre(box, 2));
+    }) << 1 << 2;
+    QTest::newRow("click below the last row") << 1 << Gesture([](ListBox &box) {
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(10, box.viewport()->height() - 5));
+    }) << 0 << 1;
+    QTest::newRow("drag across two rows") << -1 << Gesture([](ListBox &box) {
+        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, rowCentre(box, 0));
+        QTest::mouseMove(box.viewport(), rowCentre(box, 1));
+        QTest::mouseMove(box.viewport(), rowCentre(box, 2));
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, rowCentre(box, 2));
+    }) << 3 << 2;
+    QTest::newRow("down key") << 0 << pressKey(Qt::Key_Down) << 1 << 1;
+    QTest::newRow("end key") << 0 << pressKey(Qt::Key_End) << 1 << 2;
+    QTest::newRow("ctrl+space on the selected row")
+        << 1 << pressKey(Qt::Key_Space, Qt::ControlModifier) << 0 << 1;
+    QTest::newRow("tab into a list without selection") << -1 << Gesture(tabInto) << 0 << -1;
+    QTest::newRow("tab in, then space") << -1 << Gesture([](ListBox &box) {
+        tabInto(box);
+        QTest::keyClick(&box, Qt::Key_Space);
+    }) << 1 << 0;
+    QTest::newRow("select a row in code") << 0 << Gesture([](ListBox &box) { box.selectRow(2); }) << 1 << 2;
+    QTest::newRow("select the selected row in code")
+        << 2 << Gesture([](ListBox &box) { box.selectRow(2); }) << 1 << 2;
+    QTest::newRow("replace the rows") << 1 << Gesture([](ListBox &box) { box.setRows({"new"}); }) << 0 << -1;
+}
+
+void ListBoxTest::gesture_emitsRowClickedAndKeepsSelection()
+{
+    QFETCH(int, selectedBefore);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, emitted);
+    QFETCH(int, selectedAfter);
+    if (selectedBefore >= 0)
+        m_box->selectRow(selectedBefore);
+    QSignalSpy rowClicked(m_box, &ListBox::rowClicked);
+
+    gesture(*m_box);
+
+    QCOMPARE(rowClicked.count(), emitted);
+    QCOMPARE(m_box->selectedRow(), selectedAfter);
+}
+
+QTEST_MAIN(ListBoxTest)
+#include "list_box_test.moc"
