@@ -23,6 +23,8 @@ OpenDialogAnswer FileOpenDialog::show(const OpenDialogRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // Qt's dialog has no "open as read-only" box to hide. Its ReadOnly option is another
+    // thing: no renaming, deleting or new folders, which suits a viewer that writes nothing.
     dialog.setOption(QFileDialog::ReadOnly, request.hideReadOnlyBox);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = nameFilters(request.filters);
