@@ -1,14 +1,13 @@
-#include "modal_driver.h"
-
-#include "browser/list_box.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
+#include "tests/support/file_dialog_parts.h"
 #include "tests/support/library_bytes.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/viewer_window.h"
 
-#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-class StubShell : public ProgramShell {
-public:
-    void showAboutWindow() override {}
-    void endProgram() override {}
-};
 
 // Three categories; "Abs" is there twice, and "Max" has no description.
 LibraryBytes libraryFixture()
@@ -44,19 +37,9 @@ const QStringList kMathFunctions = {"Abs", "Max", "Atan", "Abs"};
 const QStringList kTextFunctions = {"Left", "Mid"};
 const QStringList kAllFunctions = {"Abs", "Left", "Max", "MoveActor", "Atan", "Mid", "Abs", "GetActorName"};
 
-QFileDialog &asFileDialog(QWidget &modal)
-{
-    return *qobject_cast<QFileDialog *>(&modal);
-}
-
-QMessageBox &asMessageBox(QWidget &modal)
-{
-    return *qobject_cast<QMessageBox *>(&modal);
-}
-
 void verifyProposesLibraryFile(QWidget &modal)
 {
-    QFileDialog &dialog = asFileDialog(modal);
+    QFileDialog &dialog = modalAs<QFileDialog>(modal);
     QCOMPARE(FileDialogParts::fileNameEdit(dialog).text(), "VorlaneJ.vfv");
     QCOMPARE(FileDialogParts::fileTypeCombo(dialog).currentIndex(), 0);
 }
@@ -80,17 +63,11 @@ private slots:
     void loadTruncatedFile_showsMessageAndKeepsOldTable();
 
 private:
-    template <typename Control> Control &control(const char *objectName) const;
-    QStringList rows(const char *listName) const;
-    void clickRow(const char *listName, int row) const;
-    QString runLoad(ModalDriver &driver) const;
-    QString loadThroughDialog(const QString &path) const;
+    QString cancelLoad() const;
     QString fixture(const char *fileName) const { return m_dir.filePath(QLatin1String(fileName)); }
 
     QTemporaryDir m_dir;
-    StubShell m_shell;
-    std::unique_ptr<FunctionLibrary> m_library;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ViewerWindow> m_viewer;
 };
 
 void BrowsingTest::initTestCase()
@@ -105,63 +82,32 @@ void BrowsingTest::initTestCase()
 
 void BrowsingTest::init()
 {
-    m_library = std::make_unique<FunctionLibrary>();
-    m_window = std::make_unique<MainWindow>(*m_library, m_shell);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_viewer = std::make_unique<ViewerWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
 }
 
 void BrowsingTest::cleanup()
 {
-    m_window.reset();
-    m_library.reset();
+    m_viewer.reset();
 }
 
-template <typename Control> Control &BrowsingTest::control(const char *objectName) const
-{
-    auto *found = m_window->findChild<Control *>(QLatin1String(objectName));
-    if (!found)
-        qFatal("the main window has no control %s", objectName);
-    return *found;
-}
-
-QStringList BrowsingTest::rows(const char *listName) const
-{
-    const ListBox &list = control<ListBox>(listName);
-    QStringList result;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        result.append(list.model()->index(row, 0).data().toString());
-    return result;
-}
-
-void BrowsingTest::clickRow(const char *listName, int row) const
-{
-    ListBox &list = control<ListBox>(listName);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualRect(list.model()->index(row, 0)).center());
-}
-
-// File > Load, with the driver acting on the windows it opens; empty, or what went wrong.
-QString BrowsingTest::runLoad(ModalDriver &driver) const
-{
-    control<QAction>("mnuFLoad").trigger();
-    return driver.finish().join(QStringLiteral("; "));
-}
-
-QString BrowsingTest::loadThroughDialog(const QString &path) const
+// File > Load, cancelled in a dialog that proposes the library file.
+QString BrowsingTest::cancelLoad() const
 {
     ModalDriver driver;
-    driver.expect("cdlgOpen",
-                  [&path](QWidget &modal) { FileDialogParts::chooseFile(asFileDialog(modal), path); });
-    return runLoad(driver);
+    driver.expect("cdlgOpen", [](QWidget &modal) {
+        verifyProposesLibraryFile(modal);
+        FileDialogParts::pressCancel(modalAs<QFileDialog>(modal));
+    });
+    return m_viewer->load(driver);
 }
 
 void BrowsingTest::loadThroughDialog_offersFiltersAndListsChosenFile()
 {
-    QSignalSpy categoryClicks(&control<ListBox>("lstCat"), &ListBox::rowClicked);
+    QSignalSpy categoryClicks(&m_viewer->list("lstCat"), &ListBox::rowClicked);
     ModalDriver driver;
     driver.expect("cdlgOpen", [this, &driver](QWidget &modal) {
-        QFileDialog &dialog = asFileDialog(modal);
+        QFileDialog &dialog = modalAs<QFileDialog>(modal);
         QLineEdit &fileName = FileDialogParts::fileNameEdit(dialog);
         QComboBox &fileTypes = FileDialogParts::fileTypeCombo(dialog);
         verifyProposesLibraryFile(modal);
@@ -177,7 +123,7 @@ void BrowsingTest::loadThroughDialog_offersFiltersAndListsChosenFile()
         fileName.setText("missing.vfv");
         QVERIFY(!FileDialogParts::openButton(dialog).isEnabled());
         driver.expect("QMessageBox", [](QWidget &refusal) {
-            QMessageBox &box = asMessageBox(refusal);
+            QMessageBox &box = modalAs<QMessageBox>(refusal);
             QVERIFY2(box.text().contains("missing.vfv"), qPrintable(box.text()));
             QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
         });
@@ -187,43 +133,33 @@ void BrowsingTest::loadThroughDialog_offersFiltersAndListsChosenFile()
         FileDialogParts::chooseFile(dialog, fixture("library.vfv"));
     });
 
-    QCOMPARE(runLoad(driver), QString());
-    QCOMPARE(rows("lstCat"), kCategories);
-    QCOMPARE(control<ListBox>("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->load(driver), QString());
+    QCOMPARE(m_viewer->rows("lstCat"), kCategories);
+    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
     QCOMPARE(categoryClicks.count(), 1);
-    QCOMPARE(rows("lstFunctions"), kMathFunctions);
-    QCOMPARE(rows("lstFuncView"), QStringList());
+    QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList());
 }
 
 void BrowsingTest::cancelDialog_loadsNothingAndAppendsMissingCategories()
 {
-    ModalDriver firstCancel;
-    firstCancel.expect("cdlgOpen", [](QWidget &modal) {
-        verifyProposesLibraryFile(modal);
-        FileDialogParts::pressCancel(asFileDialog(modal));
-    });
-    QCOMPARE(runLoad(firstCancel), QString());
-    QCOMPARE(rows("lstCat"), QStringList());
-    QCOMPARE(rows("lstFunctions"), QStringList());
+    QCOMPARE(cancelLoad(), QString());
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList());
+    QCOMPARE(m_viewer->rows("lstFunctions"), QStringList());
 
-    QCOMPARE(loadThroughDialog(fixture("library.vfv")), QString());
-    QLineEdit &categorySearch = control<QLineEdit>("txtCatSearch");
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    QLineEdit &categorySearch = m_viewer->child<QLineEdit>("txtCatSearch");
     QTest::keyClicks(&categorySearch, "t");
-    QCOMPARE(rows("lstCat"), QStringList({"Text"}));
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList({"Text"}));
 
-    ModalDriver secondCancel;
-    secondCancel.expect("cdlgOpen", [](QWidget &modal) {
-        verifyProposesLibraryFile(modal);
-        FileDialogParts::pressCancel(asFileDialog(modal));
-    });
-    QCOMPARE(runLoad(secondCancel), QString());
-    QCOMPARE(rows("lstCat"), QStringList({"Text", "Math", "Actor"}));
-    QCOMPARE(control<ListBox>("lstCat").selectedRow(), 0);
-    QCOMPARE(rows("lstFunctions"), kTextFunctions);
+    QCOMPARE(cancelLoad(), QString());
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList({"Text", "Math", "Actor"}));
+    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kTextFunctions);
 
     // The saved category names now come in the list's new order.
     QTest::keyClick(&categorySearch, Qt::Key_Backspace);
-    QCOMPARE(rows("lstCat"), QStringList({"Text", "Math", "Actor"}));
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList({"Text", "Math", "Actor"}));
 }
 
 // After a load, "Math" is the selected category.
@@ -267,78 +203,78 @@ void BrowsingTest::typeInSearchBox_rebuildsItsList()
     QFETCH(QString, searchedList);
     QFETCH(QStringList, matches);
     QFETCH(QStringList, allRows);
-    QCOMPARE(loadThroughDialog(fixture("library.vfv")), QString());
-    QTest::mouseClick(&control<QRadioButton>(qPrintable(styleButton)), Qt::LeftButton);
-    QVERIFY(control<QRadioButton>(qPrintable(styleButton)).isChecked());
-    QCOMPARE(rows("lstFunctions"), kMathFunctions);
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    QTest::mouseClick(&m_viewer->child<QRadioButton>(qPrintable(styleButton)), Qt::LeftButton);
+    QVERIFY(m_viewer->child<QRadioButton>(qPrintable(styleButton)).isChecked());
+    QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
 
-    QLineEdit &box = control<QLineEdit>(qPrintable(searchBox));
+    QLineEdit &box = m_viewer->child<QLineEdit>(qPrintable(searchBox));
     QTest::keyClicks(&box, typed);
-    QCOMPARE(rows(qPrintable(searchedList)), matches);
+    QCOMPARE(m_viewer->rows(qPrintable(searchedList)), matches);
     if (searchBox == "txtCatSearch") {
-        QCOMPARE(control<ListBox>("lstCat").selectedRow(), -1);
-        QCOMPARE(rows("lstFunctions"), kMathFunctions);
+        QCOMPARE(m_viewer->list("lstCat").selectedRow(), -1);
+        QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
     } else {
-        QCOMPARE(rows("lstCat"), kCategories);
-        QCOMPARE(control<ListBox>("lstCat").selectedRow(), 0);
+        QCOMPARE(m_viewer->rows("lstCat"), kCategories);
+        QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
     }
 
     for (qsizetype i = 0; i < typed.size(); ++i)
         QTest::keyClick(&box, Qt::Key_Backspace);
-    QCOMPARE(rows(qPrintable(searchedList)), allRows);
+    QCOMPARE(m_viewer->rows(qPrintable(searchedList)), allRows);
 }
 
 void BrowsingTest::clickRows_showDetailsAndToolTips()
 {
-    QCOMPARE(loadThroughDialog(fixture("library.vfv")), QString());
-    ListBox &functions = control<ListBox>("lstFunctions");
-    ListBox &functionText = control<ListBox>("lstFuncView");
-    QSignalSpy categoryClicks(&control<ListBox>("lstCat"), &ListBox::rowClicked);
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    ListBox &functions = m_viewer->list("lstFunctions");
+    ListBox &functionText = m_viewer->list("lstFuncView");
+    QSignalSpy categoryClicks(&m_viewer->list("lstCat"), &ListBox::rowClicked);
     QSignalSpy functionClicks(&functions, &ListBox::rowClicked);
 
-    clickRow("lstCat", 1);
+    m_viewer->clickRow("lstCat", 1);
     QCOMPARE(categoryClicks.count(), 1);
-    QCOMPARE(rows("lstFunctions"), kTextFunctions);
-    clickRow("lstCat", 0);
-    QCOMPARE(rows("lstFunctions"), kMathFunctions);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kTextFunctions);
+    m_viewer->clickRow("lstCat", 0);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
 
     // The second "Abs" shows its own texts, not those of the first.
-    clickRow("lstFunctions", 3);
+    m_viewer->clickRow("lstFunctions", 3);
     QCOMPARE(functionClicks.count(), 1);
-    QCOMPARE(rows("lstFuncView"), QStringList({"Abs(x, y)", "Distance of two values."}));
-    QCOMPARE(rows("lstDesc"), QStringList({"Two-value form."}));
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Abs(x, y)", "Distance of two values."}));
+    QCOMPARE(m_viewer->rows("lstDesc"), QStringList({"Two-value form."}));
     QCOMPARE(functions.toolTip(), "Abs");
 
     functions.setToolTip("stale");
-    clickRow("lstFunctions", 3);
+    m_viewer->clickRow("lstFunctions", 3);
     QCOMPARE(functionClicks.count(), 2);
     QCOMPARE(functions.toolTip(), "Abs");
 
-    clickRow("lstFuncView", 1);
+    m_viewer->clickRow("lstFuncView", 1);
     QCOMPARE(functionText.toolTip(), "Distance of two values.");
     functionText.setToolTip("stale");
-    clickRow("lstFuncView", 1);
+    m_viewer->clickRow("lstFuncView", 1);
     QCOMPARE(functionText.toolTip(), "Distance of two values.");
 
-    clickRow("lstFunctions", 0);
-    QCOMPARE(rows("lstFuncView"), QStringList({"Abs(x)", "Returns the size of x."}));
+    m_viewer->clickRow("lstFunctions", 0);
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Abs(x)", "Returns the size of x."}));
     QTest::keyClick(&functions, Qt::Key_Down);
     QCOMPARE(functionClicks.count(), 4);
     QCOMPARE(functions.toolTip(), "Max");
-    QCOMPARE(rows("lstFuncView"), QStringList({"Max(a, b)"}));
-    QCOMPARE(rows("lstDesc"), QStringList());
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Max(a, b)"}));
+    QCOMPARE(m_viewer->rows("lstDesc"), QStringList());
 }
 
 void BrowsingTest::clickCategoryCheckBox_switchesFilter()
 {
-    QCOMPARE(loadThroughDialog(fixture("library.vfv")), QString());
-    QCheckBox &filter = control<QCheckBox>("chkCat");
-    ListBox &categories = control<ListBox>("lstCat");
-    QLineEdit &categorySearch = control<QLineEdit>("txtCatSearch");
-    QLineEdit &functionSearch = control<QLineEdit>("txtFuncSearch");
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    QCheckBox &filter = m_viewer->child<QCheckBox>("chkCat");
+    ListBox &categories = m_viewer->list("lstCat");
+    QLineEdit &categorySearch = m_viewer->child<QLineEdit>("txtCatSearch");
+    QLineEdit &functionSearch = m_viewer->child<QLineEdit>("txtFuncSearch");
     QTest::keyClicks(&functionSearch, "a");
     QTest::keyClicks(&categorySearch, "t");
-    QCOMPARE(rows("lstCat"), QStringList({"Text"}));
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList({"Text"}));
 
     QTest::mouseClick(&filter, Qt::LeftButton);
     QVERIFY(!filter.isChecked());
@@ -346,40 +282,41 @@ void BrowsingTest::clickCategoryCheckBox_switchesFilter()
     QVERIFY(!categorySearch.isEnabled());
     QCOMPARE(categorySearch.text(), QString());
     QCOMPARE(functionSearch.text(), QString());
-    QCOMPARE(rows("lstFunctions"), kAllFunctions);
-    QCOMPARE(rows("lstCat"), kCategories);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kAllFunctions);
+    QCOMPARE(m_viewer->rows("lstCat"), kCategories);
 
     QSignalSpy categoryClicks(&categories, &ListBox::rowClicked);
-    clickRow("lstCat", 1);
+    m_viewer->clickRow("lstCat", 1);
     QCOMPARE(categoryClicks.count(), 0);
-    QCOMPARE(rows("lstFunctions"), kAllFunctions);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kAllFunctions);
 
     // No category is selected after the category search: under the filter nothing qualifies.
     QTest::mouseClick(&filter, Qt::LeftButton);
     QVERIFY(filter.isChecked());
     QVERIFY(categories.isEnabled());
     QVERIFY(categorySearch.isEnabled());
-    QCOMPARE(rows("lstCat"), kCategories);
+    QCOMPARE(m_viewer->rows("lstCat"), kCategories);
     QCOMPARE(categories.selectedRow(), -1);
-    QCOMPARE(rows("lstFunctions"), QStringList());
+    QCOMPARE(m_viewer->rows("lstFunctions"), QStringList());
 
-    clickRow("lstCat", 1);
-    QCOMPARE(rows("lstFunctions"), kTextFunctions);
+    m_viewer->clickRow("lstCat", 1);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kTextFunctions);
 }
 
 void BrowsingTest::loadTruncatedFile_showsMessageAndKeepsOldTable()
 {
-    QCOMPARE(loadThroughDialog(fixture("library.vfv")), QString());
-    clickRow("lstCat", 1);
-    clickRow("lstFunctions", 0);
-    QCOMPARE(rows("lstFuncView"), QStringList({"Left(s, n)"}));
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    m_viewer->clickRow("lstCat", 1);
+    m_viewer->clickRow("lstFunctions", 0);
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Left(s, n)"}));
 
     const QString damaged = fixture("damaged.vfv");
     ModalDriver driver;
-    driver.expect("cdlgOpen",
-                  [&damaged](QWidget &modal) { FileDialogParts::chooseFile(asFileDialog(modal), damaged); });
+    driver.expect("cdlgOpen", [&damaged](QWidget &modal) {
+        FileDialogParts::chooseFile(modalAs<QFileDialog>(modal), damaged);
+    });
     driver.expect("messageBox", [&damaged](QWidget &modal) {
-        QMessageBox &box = asMessageBox(modal);
+        QMessageBox &box = modalAs<QMessageBox>(modal);
         QCOMPARE(box.windowTitle(), "VorlaneFunctionViewer");
         QCOMPARE(box.standardButtons(), QMessageBox::Ok);
         QCOMPARE(box.buttons().size(), 1);
@@ -387,14 +324,14 @@ void BrowsingTest::loadTruncatedFile_showsMessageAndKeepsOldTable()
         QVERIFY2(box.text().contains("ends inside record 8 of 8"), qPrintable(box.text()));
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
-    QCOMPARE(runLoad(driver), QString());
+    QCOMPARE(m_viewer->load(driver), QString());
 
-    QCOMPARE(rows("lstCat"), kCategories);
-    QCOMPARE(control<ListBox>("lstCat").selectedRow(), 0);
-    QCOMPARE(rows("lstFunctions"), kMathFunctions);
-    QCOMPARE(rows("lstFuncView"), QStringList({"Left(s, n)"}));
-    QTest::keyClicks(&control<QLineEdit>("txtFuncSearch"), "m");
-    QCOMPARE(rows("lstFunctions"), QStringList({"Max"}));
+    QCOMPARE(m_viewer->rows("lstCat"), kCategories);
+    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
+    QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Left(s, n)"}));
+    QTest::keyClicks(&m_viewer->child<QLineEdit>("txtFuncSearch"), "m");
+    QCOMPARE(m_viewer->rows("lstFunctions"), QStringList({"Max"}));
 }
 
 QTEST_MAIN(BrowsingTest)

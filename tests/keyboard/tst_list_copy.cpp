@@ -1,4 +1,4 @@
-#include "viewer_window.h"
+#include "tests/support/viewer_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +70,7 @@ void ListCopyTest::initTestCase()
 void ListCopyTest::init()
 {
     m_viewer = std::make_unique<ViewerWindow>();
-    m_viewer->loadFrom(m_folder.path());
+    QCOMPARE(m_viewer->loadFrom(m_folder.path()), QString());
     m_viewer->list("lstFunctions").selectRow(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }

@@ -1,4 +1,4 @@
-#include "viewer_window.h"
+#include "tests/support/viewer_window.h"
 
 #include "browser/match_highlight_delegate.h"
 
@@ -103,7 +103,7 @@ void MatchHighlightTest::functionSearch_highlightsInBothStyles()
     QFETCH(QString, styleButton);
     QFETCH(QString, searchText);
     ViewerWindow viewer;
-    viewer.loadFrom(m_folder.path());
+    QCOMPARE(viewer.loadFrom(m_folder.path()), QString());
     viewer.child<QRadioButton>(styleButton.toLatin1()).setChecked(true);
     ListBox &functions = viewer.list("lstFunctions");
 

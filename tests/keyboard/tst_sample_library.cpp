@@ -1,4 +1,5 @@
-#include "viewer_window.h"
+#include "tests/support/file_dialog_parts.h"
+#include "tests/support/viewer_window.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,11 +35,12 @@ void SampleLibraryTest::loadWithOneEnter_listsTheSample()
     QString openedIn;
     QString proposed;
 
-    viewer.loadFrom(sampleFolder, [&](QFileDialog &dialog) {
+    const QString problems = viewer.loadFrom(sampleFolder, [&](QFileDialog &dialog) {
         openedIn = dialog.directory().absolutePath();
-        proposed = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        proposed = FileDialogParts::fileNameEdit(dialog).text();
     });
 
+    QCOMPARE(problems, QString());
     QCOMPARE(openedIn, sampleFolder);
     QCOMPARE(proposed, QStringLiteral("VorlaneJ.vfv"));
     QCOMPARE(viewer.list("lstCat").rowCount(), 12);

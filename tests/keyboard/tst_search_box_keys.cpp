@@ -1,4 +1,4 @@
-#include "viewer_window.h"
+#include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -56,7 +56,7 @@ void SearchBoxKeysTest::initTestCase()
 void SearchBoxKeysTest::init()
 {
     m_viewer = std::make_unique<ViewerWindow>();
-    m_viewer->loadFrom(m_folder.path());
+    QCOMPARE(m_viewer->loadFrom(m_folder.path()), QString());
     QCOMPARE(m_viewer->list("lstFunctions").rowCount(), 40);
     QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
 }

@@ -1,0 +1,70 @@
+#include "viewer_window.h"
+
+#include "tests/support/file_dialog_parts.h"
+#include "tests/support/library_bytes.h"
+#include "tests/support/modal_driver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+ViewerWindow::ViewerWindow() : m_window(m_library, m_shell)
+{
+    m_window.show();
+}
+
+QStringList ViewerWindow::rows(const char *listName)
+{
+    const ListBox &box = list(listName);
+    QStringList result;
+    for (int row = 0; row < box.rowCount(); ++row)
+        result.append(box.rowText(row));
+    return result;
+}
+
+void ViewerWindow::clickRow(const char *listName, int row)
+{
+    ListBox &box = list(listName);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {},
+                      box.visualRect(box.model()->index(row, 0)).center());
+}
+
+QString ViewerWindow::load(ModalDriver &driver)
+{
+    child<QAction>("mnuFLoad").trigger();
+    // A desktop gives the window back its activation when the dialog closes; offscreen
+    // nobody does.
+    m_window.activateWindow();
+    return driver.finish().join(QStringLiteral("; "));
+}
+
+QString ViewerWindow::loadFile(const QString &path)
+{
+    ModalDriver driver;
+    driver.expect(QStringLiteral("cdlgOpen"), [&path](QWidget &modal) {
+        FileDialogParts::chooseFile(modalAs<QFileDialog>(modal), path);
+    });
+    return load(driver);
+}
+
+QString ViewerWindow::loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect)
+{
+    QDir::setCurrent(folder);
+    ModalDriver driver;
+    driver.expect(QStringLiteral("cdlgOpen"), [&inspect](QWidget &modal) {
+        QFileDialog &dialog = modalAs<QFileDialog>(modal);
+        if (inspect)
+            inspect(dialog);
+        FileDialogParts::pressEnter(dialog);
+    });
+    return load(driver);
+}
+
+void writeLibrary(const QString &folder, const QList<FunctionRecord> &records)
+{
+    LibraryBytes bytes;
+    for (const FunctionRecord &record : records)
+        bytes.add(record);
+    if (!writeBytesToFile(folder + QStringLiteral("/VorlaneJ.vfv"), bytes.bytes()))
+        qFatal("cannot write the test library");
+}

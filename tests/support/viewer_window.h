@@ -1,0 +1,56 @@
+#pragma once
+
+#include "browser/list_box.h"
+#include "browser/main_window.h"
+#include "library/function_library.h"
+
+#include <QFileDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ModalDriver;
+
+// The real main window as app/main.cpp builds it, shown, with a shell that ends nothing.
+class ViewerWindow {
+public:
+    ViewerWindow();
+
+    MainWindow &window() { return m_window; }
+    template <typename Widget> Widget &child(const char *objectName)
+    {
+        auto *widget = m_window.findChild<Widget *>(QLatin1String(objectName));
+        if (!widget)
+            qFatal("the main window has no %s %s", Widget::staticMetaObject.className(), objectName);
+        return *widget;
+    }
+    ListBox &list(const char *objectName) { return child<ListBox>(objectName); }
+    QStringList rows(const char *listName);
+    void clickRow(const char *listName, int row);
+
+    // File > Load, returning what went wrong with the windows it opened (empty when
+    // nothing did), so that a dialog left open fails the test instead of hanging it.
+    // Here the driver acts on those windows.
+    QString load(ModalDriver &driver);
+    // Here the dialog is given the file's path, and Open is pressed.
+    QString loadFile(const QString &path);
+    // Here the dialog starts in the folder: `inspect` looks at it as it opens, then Enter
+    // confirms the file name it proposes.
+    QString loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect = {});
+
+private:
+    class QuietShell : public ProgramShell {
+    public:
+        void showAboutWindow() override {}
+        void endProgram() override {}
+    };
+
+    FunctionLibrary m_library;
+    QuietShell m_shell;
+    MainWindow m_window;
+};
+
+// A library file of the given records, written as VorlaneJ.vfv into the folder.
+void writeLibrary(const QString &folder, const QList<FunctionRecord> &records);
