@@ -1,6 +1,4 @@
-#include "browser/list_box.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
+#include "tests/support/viewer_window.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -90,12 +88,6 @@ QStringList describeMenus(const QMenuBar &bar)
     return lines;
 }
 
-class NoProgram : public ProgramShell {
-public:
-    void showAboutWindow() override {}
-    void endProgram() override {}
-};
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -115,26 +107,24 @@ private slots:
     void lists_keepRowsInTheOrderAdded();
 
 private:
+    MainWindow &window() const { return m_viewer->window(); }
     template <typename Widget = QWidget> Widget *control(const char *name) const
     {
-        return m_window->findChild<Widget *>(QLatin1String(name));
+        return window().findChild<Widget *>(QLatin1String(name));
     }
 
-    FunctionLibrary m_library;
-    NoProgram m_program;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ViewerWindow> m_viewer;
 };
 
 void MainWindowTest::init()
 {
-    m_window = std::make_unique<MainWindow>(m_library, m_program);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_viewer = std::make_unique<ViewerWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
 
 void MainWindowTest::cleanup()
 {
-    m_window.reset();
+    m_viewer.reset();
 }
 
 void MainWindowTest::controls_matchTheControlTable_data()
@@ -151,7 +141,7 @@ void MainWindowTest::controls_matchTheControlTable()
     QWidget *widget = control(expected.name);
     QVERIFY(widget);
     QVERIFY(widget->inherits(expected.kind));
-    QCOMPARE(widget->parentWidget(), m_window->centralWidget());
+    QCOMPARE(widget->parentWidget(), window().centralWidget());
     QCOMPARE(widget->geometry(), pixelsFromTwips(expected.twips));
     QVERIFY(widget->isVisible());
     QVERIFY(widget->isEnabled());
@@ -177,31 +167,31 @@ void MainWindowTest::controls_matchTheControlTable()
 
 void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("FuncMain"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vorlane Tarvos Function Viewer"));
-    QCOMPARE(m_window->centralWidget()->size(), QSize(713, 481));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QCOMPARE(m_window->size(), m_window->minimumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window().objectName(), QStringLiteral("FuncMain"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Vorlane Tarvos Function Viewer"));
+    QCOMPARE(window().centralWidget()->size(), QSize(713, 481));
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    QCOMPARE(window().size(), window().minimumSize());
+    QVERIFY(!(window().windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
 void MainWindowTest::menus_matchTheMenuTable()
 {
-    QCOMPARE(describeMenus(*m_window->menuBar()), (QStringList{
-                                                      QStringLiteral("mnuFile 'File'"),
-                                                      QStringLiteral("  mnuFLoad 'Load'"),
-                                                      QStringLiteral("  mnuSep '-'"),
-                                                      QStringLiteral("  mnuFQuit 'Quit'"),
-                                                      QStringLiteral("mnuHelp 'Help'"),
-                                                      QStringLiteral("  mnuHAbout 'About'"),
-                                                  }));
+    QCOMPARE(describeMenus(*window().menuBar()), (QStringList{
+                                                     QStringLiteral("mnuFile 'File'"),
+                                                     QStringLiteral("  mnuFLoad 'Load'"),
+                                                     QStringLiteral("  mnuSep '-'"),
+                                                     QStringLiteral("  mnuFQuit 'Quit'"),
+                                                     QStringLiteral("mnuHelp 'Help'"),
+                                                     QStringLiteral("  mnuHAbout 'About'"),
+                                                 }));
 }
 
 void MainWindowTest::start_focusIsOnFunctionList()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
     QCOMPARE(QApplication::focusWidget(), control("lstFunctions"));
 }
 
@@ -228,17 +218,12 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded_data()
 void MainWindowTest::lists_keepRowsInTheOrderAdded()
 {
     QFETCH(QString, name);
-    auto *list = m_window->findChild<ListBox *>(name);
-    QVERIFY(list);
     const QStringList rows{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")};
-    ListBoxControl control(*list);
+    ListBoxControl control(m_viewer->list(qPrintable(name)));
     for (const QString &row : rows)
         control.addItem(row);
 
-    QStringList shown;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        shown.append(list->model()->index(row, 0).data().toString());
-    QCOMPARE(shown, rows);
+    QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
 }
 
 QTEST_MAIN(MainWindowTest)
