@@ -56,35 +56,33 @@ class WindowLifetimeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void quit_endsEventLoopWhileAboutIsOpen();
-    void closingMainWindow_endsEventLoopWhileAboutIsOpen();
+    void quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen_data();
+    void quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen();
     void helpAboutTwice_showsOneWindow();
     void aboutReopened_showsItsInitialState();
 };
 
-void WindowLifetimeTest::quit_endsEventLoopWhileAboutIsOpen()
+void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen_data()
 {
-    Program program;
-    program.window.show();
-    bool aboutWasOpen = false;
-    const int result = runEventLoop([&] {
-        choose(program.window, "mnuHAbout");
-        aboutWasOpen = program.about.window() && program.about.window()->isVisible();
-        choose(program.window, "mnuFQuit");
-    });
-    QCOMPARE(result, 0);
-    QVERIFY(aboutWasOpen);
+    QTest::addColumn<bool>("throughQuit");
+
+    QTest::newRow("File > Quit") << true;
+    QTest::newRow("closing the main window") << false;
 }
 
-void WindowLifetimeTest::closingMainWindow_endsEventLoopWhileAboutIsOpen()
+void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen()
 {
+    QFETCH(bool, throughQuit);
     Program program;
     program.window.show();
     bool aboutWasOpen = false;
     const int result = runEventLoop([&] {
         choose(program.window, "mnuHAbout");
         aboutWasOpen = program.about.window() && program.about.window()->isVisible();
-        program.window.close();
+        if (throughQuit)
+            choose(program.window, "mnuFQuit");
+        else
+            program.window.close();
     });
     QCOMPARE(result, 0);
     QVERIFY(aboutWasOpen);
