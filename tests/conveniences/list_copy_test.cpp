@@ -171,4 +171,4 @@ void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks()
 }
 
 QTEST_MAIN(ListCopyTest)
-#include "tst_list_copy.moc"
+#include "list_copy_test.moc"

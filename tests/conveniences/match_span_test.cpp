@@ -63,4 +63,4 @@ void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched()
 }
 
 QTEST_GUILESS_MAIN(MatchSpanTest)
-#include "tst_match_span.moc"
+#include "match_span_test.moc"

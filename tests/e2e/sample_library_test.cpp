@@ -59,4 +59,4 @@ void SampleLibraryTest::loadWithOneEnter_listsTheSample()
 }
 
 QTEST_MAIN(SampleLibraryTest)
-#include "tst_sample_library.moc"
+#include "sample_library_test.moc"

@@ -196,4 +196,4 @@ void SearchBoxKeysTest::enterInFunctionSearch_focusesFunctionText()
 }
 
 QTEST_MAIN(SearchBoxKeysTest)
-#include "tst_search_box_keys.moc"
+#include "search_box_keys_test.moc"

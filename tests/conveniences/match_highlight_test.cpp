@@ -114,4 +114,4 @@ void MatchHighlightTest::functionSearch_highlightsInBothStyles()
 }
 
 QTEST_MAIN(MatchHighlightTest)
-#include "tst_match_highlight.moc"
+#include "match_highlight_test.moc"
