@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,7 +58,6 @@ QStringList entryTexts(const QMenu &menu)
 
 void ListCopyTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
     writeLibrary(m_folder.path(),
                  {{{}, QStringLiteral("Motion"), QStringLiteral("Spin"), kDescription, kFunctionText, {}},

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,7 +49,6 @@ bool paintedAsPlain(const QAbstractItemDelegate &delegate, const ListBox &list, 
 
 void MatchHighlightTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
     writeLibrary(m_folder.path(), {{{}, QStringLiteral("Bag"), QStringLiteral("GiveItem"), {}, {}, {}},
                                    {{}, QStringLiteral("Bag"), QStringLiteral("ItemPrice"), {}, {}, {}}});

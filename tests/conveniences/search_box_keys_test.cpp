@@ -1,7 +1,6 @@
 #include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,7 +47,6 @@ QList<FunctionRecord> fixtureRecords()
 
 void SearchBoxKeysTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
     writeLibrary(m_folder.path(), fixtureRecords());
 }

@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 ViewerWindow::ViewerWindow() : m_window(m_library, m_shell)
 {
+    // Qt's file dialog keeps its last folder in the user's settings; tests keep theirs apart.
+    QStandardPaths::setTestModeEnabled(true);
     m_window.show();
 }
 

@@ -13,7 +13,8 @@
 
 class ModalDriver;
 
-// The real main window as app/main.cpp builds it, shown, with a shell that ends nothing.
+// The real main window as app/main.cpp builds it, shown, with a shell that ends nothing
+// and Qt's settings kept apart from the user's.
 class ViewerWindow {
 public:
     ViewerWindow();
