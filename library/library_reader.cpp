@@ -37,7 +37,12 @@ public:
             m_categories.append(decodeWindows1252(bytes));
         return where->second;
     }
-    QStringList takeCategories() { return std::move(m_categories); }
+    // Also frees the lookup, so that it is gone before the table builds its own.
+    QStringList takeCategories()
+    {
+        std::unordered_map<std::string_view, int>().swap(m_indexes);
+        return std::move(m_categories);
+    }
 
 private:
     std::unordered_map<std::string_view, int> m_indexes;

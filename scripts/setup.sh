@@ -6,6 +6,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
+    strace valgrind
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()
