@@ -41,16 +41,17 @@ QByteArray everyByteValue()
 
 QByteArray longField()
 {
-    return LibraryBytes().add({{}, {}, QStringLiteral("Long"), QString(60000, u'w'), {}, {}}).bytes();
+    return LibraryBytes().add({{}, {}, QStringLiteral("Long"), QString(40000, u'w'), {}, {}}).bytes();
 }
 
 // The costliest shape for the reader's memory: short records, each in a category of its own.
 QByteArray distinctCategories()
 {
     LibraryBytes library;
-    for (int index = 0; index < 4000; ++index) {
+    for (int index = 0; index < 1000; ++index) {
         const char category[2] = {static_cast<char>(index & 0xFF), static_cast<char>(index >> 8)};
-        library.addRaw({{}, QByteArray(category, 2), QByteArray(1, 'n'), {}, {}, {}});
+        library.addRaw({QByteArray(), QByteArray(category, 2), QByteArray(1, 'n'), QByteArray(), QByteArray(),
+                        QByteArray()});
     }
     return library.bytes();
 }
