@@ -93,7 +93,7 @@ void Session::chooseMenuEntry(const char *menuName, const char *entryName,
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
-// Types the library's full name into the dialog's file name box and presses Enter.
+// Puts the library's full name into the dialog's file name box and clicks Open.
 void Session::answerOpenDialog()
 {
     QFileDialog *dialog = nullptr;
