@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+
 // Damaged and hostile library files: each is refused with a reason, and the table
 // loaded before stays exactly as it was.
 class HostileFilesTest : public QObject {
@@ -16,6 +18,8 @@ private slots:
     void loadHostileFile_failsAndKeepsOldTable_data();
     void loadHostileFile_failsAndKeepsOldTable();
     void loadCountAbove32767_readsItUnsigned();
+    void loadSomethingNotAFile_failsAndKeepsOldTable_data();
+    void loadSomethingNotAFile_failsAndKeepsOldTable();
 
 private:
     QString fileWith(const QByteArray &bytes);
@@ -78,6 +82,30 @@ void HostileFilesTest::loadCountAbove32767_readsItUnsigned()
     QVERIFY(m_library.LoadLibraryFile(fileWith(bytes)).loaded());
 
     QCOMPARE(m_library.table()->description(0), longText);
+}
+
+void HostileFilesTest::loadSomethingNotAFile_failsAndKeepsOldTable_data()
+{
+    QTest::addColumn<QString>("fileName");
+
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.vfv"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QTest::newRow("folder") << m_folder.path();
+    // Opening it would wait for a writer that never comes.
+    QTest::newRow("named pipe") << pipe;
+    // Reading it would never end.
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+}
+
+void HostileFilesTest::loadSomethingNotAFile_failsAndKeepsOldTable()
+{
+    QFETCH(QString, fileName);
+
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+
+    QVERIFY(!result.loaded());
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QCOMPARE(m_library.table()->name(0), QStringLiteral("Abs"));
 }
 
 QTEST_APPLESS_MAIN(HostileFilesTest)
