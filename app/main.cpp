@@ -1,20 +1,9 @@
-#include "about/about_launcher.h"
-#include "browser/application_shell.h"
-#include "browser/logic/main_window_logic.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
+#include "viewer_program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kApplicationTitle);
-
-    FunctionLibrary library;
-    AboutLauncher about;
-    ApplicationShell shell([&about] { about.show(); });
-    MainWindow window(library, shell);
-    window.show();
-    return QApplication::exec();
+    return runViewerProgram();
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -16,6 +17,11 @@ QString failedLoad(const QString &fileName, const QString &reason)
 
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
 {
+    // A device or a pipe could be read forever, or block the open itself.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return {failedLoad(fileName,
+                           QCoreApplication::translate("FunctionLibrary", "it is not an ordinary file"))};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {failedLoad(fileName, file.errorString())};

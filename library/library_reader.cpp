@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -37,7 +39,12 @@ public:
             m_categories.append(decodeWindows1252(bytes));
         return where->second;
     }
-    QStringList takeCategories() { return std::move(m_categories); }
+    // Also frees the lookup, so that it is gone before the table builds its own.
+    QStringList takeCategories()
+    {
+        std::unordered_map<std::string_view, int>().swap(m_indexes);
+        return std::move(m_categories);
+    }
 
 private:
     std::unordered_map<std::string_view, int> m_indexes;
@@ -56,7 +63,10 @@ public:
         if (upperIndex < 0)
             return failure(tr("its header gives a negative last record index (%1)").arg(upperIndex));
         const qint64 recordCount = qint64(upperIndex) + 1;
-        const qint64 mostRecords = (m_bytes.size() - kHeaderSize) / kSmallestRecord;
+        // The table numbers its records with int, so the largest header is refused even when
+        // a file of some 26 GB could hold that many records.
+        const qint64 mostRecords = std::min<qint64>((m_bytes.size() - kHeaderSize) / kSmallestRecord,
+                                                    std::numeric_limits<int>::max());
         if (recordCount > mostRecords)
             return failure(tr("it announces %1 records, but its %2 bytes can hold at most %3")
                                .arg(recordCount)

@@ -7,6 +7,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
+    strace valgrind
+    clang-14 libclang-rt-14-dev
     "$@"
 )
 

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test twice: in the normal build, then in one built
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_and_test() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON "$@"
+    cmake --build "$folder"
+    ctest --test-dir "$folder" --output-on-failure
+}
+
 scripts/setup.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure
+build_and_test build/test
+build_and_test build/sanitize -DVFV_SANITIZE=ON
