@@ -3,14 +3,6 @@
 #include <atomic>
 #include <cstdlib>
 
-// glibc lets a program put its own malloc in front of the library's; these forward to
-// glibc's own entry points, so memory from either side can be freed by the other.
-extern "C" {
-void *__libc_malloc(std::size_t size);
-void *__libc_calloc(std::size_t count, std::size_t size);
-void *__libc_realloc(void *pointer, std::size_t size);
-}
-
 namespace {
 
 std::atomic<bool> watching = false;
@@ -27,7 +19,28 @@ void note(std::size_t size)
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+
+// The sanitizer owns malloc; it reports every allocation to a hook instead.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void *, std::size_t),
+                                                         void (*onFree)(const volatile void *));
+
+namespace {
+
+// Both hooks must be given, or the sanitizer installs neither.
+const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void *, std::size_t size) { note(size); }, [](const volatile void *) {});
+
+} // namespace
+
+#else
+
+// glibc lets a program put its own malloc in front of the library's; these forward to
+// glibc's own entry points, so memory from either side can be freed by the other.
 extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
 
 void *malloc(std::size_t size)
 {
@@ -47,6 +60,8 @@ void *realloc(void *pointer, std::size_t size)
     return __libc_realloc(pointer, size);
 }
 }
+
+#endif
 
 LargestAllocation::LargestAllocation()
 {
