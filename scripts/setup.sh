@@ -6,6 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
+    libbenchmark-dev
 )
 
 missing=()

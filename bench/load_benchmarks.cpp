@@ -1,0 +1,47 @@
+// LoadLibraryFile beside the limit: reading the same bytes into memory.
+
+#include "library_files.h"
+
+#include "library/function_library.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// Freeing what was read is left out: a first load has nothing to free.
+void LoadLibraryFile(benchmark::State &state) {
+    const int records = static_cast<int>(state.range(0));
+    const QString fileName = libraryFile(records, kFewCategories);
+    for (auto _ : state) {
+        auto library = std::make_unique<FunctionLibrary>();
+        if (!library->LoadLibraryFile(fileName).loaded())
+            state.SkipWithError("the file did not load");
+        state.PauseTiming();
+        library.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
+}
+
+void ReadFileBytes(benchmark::State &state) {
+    const int records = static_cast<int>(state.range(0));
+    const QString fileName = libraryFile(records, kFewCategories);
+    for (auto _ : state) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("the file did not open");
+        auto bytes = std::make_unique<QByteArray>(file.readAll());
+        benchmark::DoNotOptimize(bytes->data());
+        state.PauseTiming();
+        bytes.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
+}
+
+} // namespace
+
+BENCHMARK(LoadLibraryFile)->Apply(forEachRecordCount);
+BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount);
