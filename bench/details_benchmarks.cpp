@@ -7,14 +7,16 @@
 
 namespace {
 
-LoadedWindow &windowListingEveryFunction(benchmark::State &state) {
+LoadedWindow &windowListingEveryFunction(benchmark::State &state)
+{
     const int records = static_cast<int>(state.range(0));
     LoadedWindow &window = loadedWindow(libraryFile(records, halfAsManyCategories(records)));
     window.setCategoryFilter(false);
     return window;
 }
 
-void FunctionClick(benchmark::State &state) {
+void FunctionClick(benchmark::State &state)
+{
     LoadedWindow &window = windowListingEveryFunction(state);
     ListBox &list = window.lstFunctions();
     const int lastRow = list.rowCount() - 1;
@@ -24,7 +26,8 @@ void FunctionClick(benchmark::State &state) {
     state.counters["description_rows"] = window.lstDesc().rowCount();
 }
 
-void FindFunctionIndex(benchmark::State &state) {
+void FindFunctionIndex(benchmark::State &state)
+{
     const FunctionLibrary &library = windowListingEveryFunction(state).library();
     const QString name = library.table()->name(library.table()->UpperIndex());
     for (auto _ : state)

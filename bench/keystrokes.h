@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 enum class SearchBox { Functions, Categories };
 enum class Matches { Few, Every };
 
@@ -20,8 +22,8 @@ struct Keystroke {
 const QStringList &searchedTexts(const FunctionLibrary &library, SearchBox box);
 Keystroke keystrokeFor(const QStringList &texts, Matches matches);
 
-// The entries that match, by the viewer's own rule.
-QStringList matchingTexts(const QStringList &texts, const QString &typed, SearchStyle style);
+// The indexes of the texts that match, text by text by the viewer's own rule.
+std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed, SearchStyle style);
 
 const char *nameOf(SearchBox box);
 const char *nameOf(SearchStyle style);

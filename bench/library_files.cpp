@@ -9,7 +9,8 @@
 
 #include <stdexcept>
 
-QString libraryFile(int records, int categories) {
+QString libraryFile(int records, int categories)
+{
     static QTemporaryDir directory;
     static QHash<QString, QString> written;
     const QString name = QStringLiteral("library-%1-%2.vfv").arg(records).arg(categories);
@@ -23,11 +24,13 @@ QString libraryFile(int records, int categories) {
     return written.value(name);
 }
 
-qint64 libraryFileSize(int records, int categories) {
+qint64 libraryFileSize(int records, int categories)
+{
     return QFileInfo(libraryFile(records, categories)).size();
 }
 
-void forEachRecordCount(benchmark::internal::Benchmark *benchmark) {
+void forEachRecordCount(benchmark::internal::Benchmark *benchmark)
+{
     for (int records : kRecordCounts)
         benchmark->Arg(records);
     benchmark->Unit(benchmark::kMillisecond);

@@ -10,7 +10,8 @@
 inline const std::vector<int> kRecordCounts = {10'000, 100'000, 1'000'000};
 // The two numbers of categories the load sequence is compared at.
 constexpr int kFewCategories = 50;
-inline int halfAsManyCategories(int records) {
+inline int halfAsManyCategories(int records)
+{
     return records / 2;
 }
 

@@ -11,7 +11,8 @@
 namespace {
 
 // Freeing what was read is left out: a first load has nothing to free.
-void LoadLibraryFile(benchmark::State &state) {
+void LoadLibraryFile(benchmark::State &state)
+{
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, kFewCategories);
     for (auto _ : state) {
@@ -25,7 +26,8 @@ void LoadLibraryFile(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
 }
 
-void ReadFileBytes(benchmark::State &state) {
+void ReadFileBytes(benchmark::State &state)
+{
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, kFewCategories);
     for (auto _ : state) {

@@ -6,7 +6,8 @@
 
 namespace {
 
-void measureLoadSequence(benchmark::State &state, int categories) {
+void measureLoadSequence(benchmark::State &state, int categories)
+{
     const int records = static_cast<int>(state.range(0));
     LoadSequenceWindow window(libraryFile(records, categories));
     for (auto _ : state)
@@ -18,11 +19,13 @@ void measureLoadSequence(benchmark::State &state, int categories) {
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, categories));
 }
 
-void LoadSequence_FewCategories(benchmark::State &state) {
+void LoadSequence_FewCategories(benchmark::State &state)
+{
     measureLoadSequence(state, kFewCategories);
 }
 
-void LoadSequence_HalfAsManyCategories(benchmark::State &state) {
+void LoadSequence_HalfAsManyCategories(benchmark::State &state)
+{
     measureLoadSequence(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 

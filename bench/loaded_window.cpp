@@ -11,7 +11,8 @@
 namespace {
 
 // Called before the dialog runs its own event loop; the answer comes from within it.
-void answerOpenDialogWith(const QString &fileName) {
+void answerOpenDialogWith(const QString &fileName)
+{
     QTimer::singleShot(0, [fileName] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
@@ -25,7 +26,8 @@ void answerOpenDialogWith(const QString &fileName) {
 
 LoadedWindow::LoadedWindow(const QString &fileName)
     : m_fileName(fileName)
-    , m_window(m_library, m_shell) {
+    , m_window(m_library, m_shell)
+{
     m_window.show();
     answerOpenDialogWith(fileName);
     m_window.findChild<QAction *>(QStringLiteral("mnuFLoad"))->trigger();
@@ -34,21 +36,39 @@ LoadedWindow::LoadedWindow(const QString &fileName)
     QApplication::processEvents();
 }
 
-void LoadedWindow::setCategoryFilter(bool on) {
+void LoadedWindow::setCategoryFilter(bool on)
+{
     auto &box = control<QCheckBox>("chkCat");
     if (box.isChecked() != on)
         box.click();
 }
 
-void LoadedWindow::setSearchStyleFirstLetters(bool firstLetters) {
+void LoadedWindow::setSearchStyleFirstLetters(bool firstLetters)
+{
     control<QRadioButton>(firstLetters ? "optSearch1" : "optSearch2").click();
 }
 
-LoadedWindow &loadedWindow(const QString &fileName) {
+namespace {
+
+std::unique_ptr<LoadedWindow> &cachedWindow()
+{
     static std::unique_ptr<LoadedWindow> window;
+    return window;
+}
+
+} // namespace
+
+LoadedWindow &loadedWindow(const QString &fileName)
+{
+    std::unique_ptr<LoadedWindow> &window = cachedWindow();
     if (!window || window->fileName() != fileName) {
         window.reset();
         window = std::make_unique<LoadedWindow>(fileName);
     }
     return *window;
+}
+
+void closeLoadedWindow()
+{
+    cachedWindow().reset();
 }

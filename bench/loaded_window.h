@@ -19,7 +19,8 @@ public:
     const FunctionLibrary &library() const { return m_library; }
     QString fileName() const { return m_fileName; }
 
-    template <typename Control> Control &control(const char *objectName) {
+    template <typename Control> Control &control(const char *objectName)
+    {
         return *m_window.findChild<Control *>(QLatin1String(objectName));
     }
     QLineEdit &txtFuncSearch() { return control<QLineEdit>("txtFuncSearch"); }
@@ -42,3 +43,5 @@ private:
 
 // The window of the file last asked for; a window for another file replaces it.
 LoadedWindow &loadedWindow(const QString &fileName);
+// Widgets must go before the application does.
+void closeLoadedWindow();

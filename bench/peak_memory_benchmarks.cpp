@@ -11,7 +11,8 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-void measurePeakMemory(benchmark::State &state, const char *mode, int categories) {
+void measurePeakMemory(benchmark::State &state, const char *mode, int categories)
+{
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, categories);
     const QString probe = QCoreApplication::applicationDirPath() + '/' + QLatin1String(kPeakMemoryProbe);
@@ -35,15 +36,18 @@ void measurePeakMemory(benchmark::State &state, const char *mode, int categories
     state.counters["growth_per_file"] = (peakMiB - beforeMiB) / fileMiB;
 }
 
-void PeakMemory_LoadLibraryFile(benchmark::State &state) {
+void PeakMemory_LoadLibraryFile(benchmark::State &state)
+{
     measurePeakMemory(state, kTableMode, kFewCategories);
 }
 
-void PeakMemory_Window_FewCategories(benchmark::State &state) {
+void PeakMemory_Window_FewCategories(benchmark::State &state)
+{
     measurePeakMemory(state, kWindowMode, kFewCategories);
 }
 
-void PeakMemory_Window_HalfAsManyCategories(benchmark::State &state) {
+void PeakMemory_Window_HalfAsManyCategories(benchmark::State &state)
+{
     measurePeakMemory(state, kWindowMode, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 

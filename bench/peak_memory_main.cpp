@@ -15,7 +15,8 @@
 namespace {
 
 // A line such as "VmHWM:    51200 kB" of the process's status.
-long statusKiB(const char *field) {
+long statusKiB(const char *field)
+{
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -28,7 +29,8 @@ long statusKiB(const char *field) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     if (argc != 3 || (std::strcmp(argv[1], kTableMode) != 0 && std::strcmp(argv[1], kWindowMode) != 0)) {
         std::fprintf(stderr, "usage: %s %s|%s FILE\n", argv[0], kTableMode, kWindowMode);
         return 2;

@@ -1,6 +1,6 @@
 // One keystroke in a search box, through the real window, beside the limits:
 //   BareScan  - comparing the prepared upper-cased texts, nothing else;
-//   FillList  - putting the matching rows into a list box, nothing else;
+//   FillList  - putting the matching rows into a list box as the window does, nothing else;
 //   Naive     - one QListWidget item per row, every candidate upper-cased per keystroke.
 // The function box is searched with the category filter off, so that an empty text
 // lists every function; the category box with the filter on, as a user can type there
@@ -10,6 +10,7 @@
 #include "library_files.h"
 #include "loaded_window.h"
 
+#include "browser/logic/picked_rows.h"
 #include "browser/logic/search_keys.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ struct SearchCase {
     Matches matches;
 };
 
-LoadedWindow &windowFor(benchmark::State &state, const SearchCase &search) {
+LoadedWindow &windowFor(benchmark::State &state, const SearchCase &search)
+{
     const int records = static_cast<int>(state.range(0));
     LoadedWindow &window = loadedWindow(libraryFile(records, halfAsManyCategories(records)));
     window.setCategoryFilter(search.box == SearchBox::Categories);
@@ -35,7 +37,8 @@ LoadedWindow &windowFor(benchmark::State &state, const SearchCase &search) {
     return window;
 }
 
-void Keystroke_Window(benchmark::State &state, SearchCase search) {
+void Keystroke_Window(benchmark::State &state, SearchCase search)
+{
     LoadedWindow &window = windowFor(state, search);
     const bool functions = search.box == SearchBox::Functions;
     QLineEdit &box = functions ? window.txtFuncSearch() : window.txtCatSearch();
@@ -52,48 +55,46 @@ void Keystroke_Window(benchmark::State &state, SearchCase search) {
     box.clear();
 }
 
-void Keystroke_BareScan(benchmark::State &state, SearchCase search) {
+void Keystroke_BareScan(benchmark::State &state, SearchCase search)
+{
     const LoadedWindow &window = windowFor(state, search);
     const QStringList &texts = searchedTexts(window.library(), search.box);
     SearchKeys keys;
     keys.prepareNames(*window.library().table());
     keys.prepareCategories(*window.library().categoryNames());
-    const QStringList &prepared = search.box == SearchBox::Functions ? keys.nameKeys() : keys.categoryKeys();
+    const KeyColumn &prepared = search.box == SearchBox::Functions ? keys.nameKeys() : keys.categoryKeys();
     const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
     int matching = 0;
     for (auto _ : state) {
         matching = 0;
-        for (const QString &key : prepared)
-            matching += matchesSearch(key, typed, search.style) ? 1 : 0;
+        prepared.forEachMatch(typed, search.style, [&matching](int) { ++matching; });
         benchmark::DoNotOptimize(matching);
     }
     state.counters["listed"] = matching;
 }
 
 // From the rows the text before the key left to the rows after it.
-void Keystroke_FillList(benchmark::State &state, SearchCase search) {
+void Keystroke_FillList(benchmark::State &state, SearchCase search)
+{
     const LoadedWindow &window = windowFor(state, search);
     const QStringList &texts = searchedTexts(window.library(), search.box);
     const Keystroke key = keystrokeFor(texts, search.matches);
-    const QStringList rowsBefore = matchingTexts(texts, key.before, search.style);
-    const QStringList rowsAfter = matchingTexts(texts, key.after, search.style);
+    const std::vector<int> rowsBefore = matchingIndexes(texts, key.before, search.style);
+    const std::vector<int> rowsAfter = matchingIndexes(texts, key.after, search.style);
     ListBox list;
     list.show();
     for (auto _ : state) {
         state.PauseTiming();
-        list.setRows(QStringList(rowsBefore.cbegin(), rowsBefore.cend()));
+        list.setRows(pickedRows(texts, rowsBefore));
         QApplication::processEvents();
         state.ResumeTiming();
-        QStringList rows;
-        rows.reserve(rowsAfter.size());
-        for (const QString &row : rowsAfter)
-            rows.append(row);
-        list.setRows(rows);
+        list.setRows(pickedRows(texts, rowsAfter));
     }
     state.counters["listed"] = list.rowCount();
 }
 
-void fillNaively(QListWidget &list, const QStringList &texts, const QString &typed, SearchStyle style) {
+void fillNaively(QListWidget &list, const QStringList &texts, const QString &typed, SearchStyle style)
+{
     list.clear();
     const QString typedKey = typed.toUpper();
     for (const QString &text : texts) {
@@ -102,7 +103,8 @@ void fillNaively(QListWidget &list, const QStringList &texts, const QString &typ
     }
 }
 
-void Keystroke_Naive(benchmark::State &state, SearchCase search) {
+void Keystroke_Naive(benchmark::State &state, SearchCase search)
+{
     const LoadedWindow &window = windowFor(state, search);
     const QStringList &texts = searchedTexts(window.library(), search.box);
     const Keystroke key = keystrokeFor(texts, search.matches);
@@ -119,9 +121,10 @@ void Keystroke_Naive(benchmark::State &state, SearchCase search) {
     state.counters["listed"] = list.count();
 }
 
-std::string caseName(const char *measure, const SearchCase &search) {
-    return std::string("Keystroke_") + measure + '/' + nameOf(search.box) + '/' + nameOf(search.style) + '/' +
-           nameOf(search.matches);
+std::string caseName(const char *measure, const SearchCase &search)
+{
+    return std::string("Keystroke_") + measure + '/' + nameOf(search.box) + '/' + nameOf(search.style) + '/'
+           + nameOf(search.matches);
 }
 
 // Ordered by size, so that each size's window is loaded once.

@@ -10,7 +10,8 @@ class SyntheticLibraryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void generatedFile_loadsWithItsRecordsAndCategories() {
+    void generatedFile_loadsWithItsRecordsAndCategories()
+    {
         const SyntheticLibraryShape shape{.records = 300, .categories = 7};
         QTemporaryDir directory;
         const QString fileName = directory.filePath(QStringLiteral("synthetic.vfv"));
@@ -25,11 +26,12 @@ private slots:
         QCOMPARE(cutTextRows(table.functionText(0)).size(), 1 + shape.functionTextLines);
     }
 
-    void sameShape_givesSameBytes_otherSeed_otherBytes() {
+    void sameShape_givesSameBytes_otherSeed_otherBytes()
+    {
         const SyntheticLibraryShape shape{.records = 50};
         QCOMPARE(syntheticLibraryBytes(shape), syntheticLibraryBytes(shape));
-        QVERIFY(syntheticLibraryBytes(shape) !=
-                syntheticLibraryBytes({.records = 50, .seed = shape.seed + 1}));
+        QVERIFY(syntheticLibraryBytes(shape)
+                != syntheticLibraryBytes({.records = 50, .seed = shape.seed + 1}));
     }
 };
 

@@ -8,10 +8,10 @@ namespace {
 // is the same with every compiler and library.
 class Random {
 public:
-    explicit Random(std::uint32_t seed)
-        : m_state(seed * 2654435761u + 1) {}
+    explicit Random(std::uint32_t seed) : m_state(seed * 2654435761u + 1) {}
 
-    std::uint32_t next() {
+    std::uint32_t next()
+    {
         m_state ^= m_state << 13;
         m_state ^= m_state >> 17;
         m_state ^= m_state << 5;
@@ -26,33 +26,35 @@ private:
 
 class TextMaker {
 public:
-    explicit TextMaker(const SyntheticLibraryShape &shape)
-        : m_shape(shape)
-        , m_random(shape.seed) {}
+    explicit TextMaker(const SyntheticLibraryShape &shape) : m_shape(shape), m_random(shape.seed) {}
 
     QByteArray name() { return word(m_random.around(m_shape.nameLength)); }
 
     // A distinct word per index, so that categories never collide.
     QByteArray category(int index) { return word(8) + QByteArray::number(index); }
 
-    int categoryOf(int record) {
+    int categoryOf(int record)
+    {
         return record < m_shape.categories ? record : m_random.below(m_shape.categories);
     }
 
     // Each line ends with a carriage return and a line feed.
-    QByteArray lines(int count) {
+    QByteArray lines(int count)
+    {
         QByteArray text;
         for (int line = 0; line < count; ++line)
             text += words(m_random.around(m_shape.lineLength)) + "\r\n";
         return text;
     }
 
-    QByteArray description() {
+    QByteArray description()
+    {
         return m_random.below(4) == 0 ? QByteArray() : lines(m_shape.descriptionLines);
     }
 
 private:
-    QByteArray words(int length) {
+    QByteArray words(int length)
+    {
         QByteArray text = word(1 + m_random.below(9));
         while (text.size() < length)
             text += ' ' + word(1 + m_random.below(9));
@@ -60,7 +62,8 @@ private:
     }
 
     // A capital letter and then small ones: upper-casing changes most of it.
-    QByteArray word(int length) {
+    QByteArray word(int length)
+    {
         QByteArray text(qMax(length, 1), Qt::Uninitialized);
         text[0] = static_cast<char>('A' + m_random.below(26));
         for (qsizetype at = 1; at < text.size(); ++at)
@@ -74,7 +77,8 @@ private:
 
 } // namespace
 
-QByteArray syntheticLibraryBytes(const SyntheticLibraryShape &shape) {
+QByteArray syntheticLibraryBytes(const SyntheticLibraryShape &shape)
+{
     TextMaker maker(shape);
     QList<QByteArray> categories;
     for (int index = 0; index < shape.categories; ++index)
