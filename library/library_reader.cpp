@@ -1,12 +1,10 @@
 #include "library_reader.h"
 
+#include "category_index.h"
 #include "windows1252.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
-
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -21,28 +19,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("LibraryReader", text);
 }
-
-// Gives each distinct category its index in first-occurrence order. Keys are the
-// raw bytes: the code page maps bytes to characters one to one, so equal bytes are
-// equal texts.
-class CategoryInterner {
-public:
-    int indexOf(QByteArrayView bytes)
-    {
-        if (bytes.isEmpty())
-            return -1;
-        const std::string_view key(bytes.data(), bytes.size());
-        const auto [where, inserted] = m_indexes.try_emplace(key, static_cast<int>(m_categories.size()));
-        if (inserted)
-            m_categories.append(decodeWindows1252(bytes));
-        return where->second;
-    }
-    QStringList takeCategories() { return std::move(m_categories); }
-
-private:
-    std::unordered_map<std::string_view, int> m_indexes;
-    QStringList m_categories;
-};
 
 class Reader {
 public:
@@ -74,7 +50,6 @@ private:
         contents.recordOffsets.reserve(recordCount);
         contents.names.reserve(recordCount);
         contents.categoryIndexes.reserve(recordCount);
-        CategoryInterner categories;
 
         qsizetype offset = kHeaderSize;
         for (int record = 0; record < recordCount; ++record) {
@@ -84,12 +59,11 @@ private:
                 if (!text)
                     return failure(tr("it ends inside record %1 of %2").arg(record + 1).arg(recordCount));
                 if (field == kCategoryField)
-                    contents.categoryIndexes.push_back(categories.indexOf(*text));
+                    contents.categoryIndexes.push_back(text->isEmpty() ? -1 : contents.categories.intern(*text));
                 else if (field == kNameField)
                     contents.names.append(decodeWindows1252(*text));
             }
         }
-        contents.categories = categories.takeCategories();
         contents.bytes = std::move(m_bytes);
         return {FunctionTable(std::move(contents)), {}};
     }
