@@ -11,10 +11,10 @@
 namespace {
 
 // Freeing what was read is left out: a first load has nothing to free.
-void LoadLibraryFile(benchmark::State &state)
+void measureLoad(benchmark::State &state, int categories)
 {
     const int records = static_cast<int>(state.range(0));
-    const QString fileName = libraryFile(records, kFewCategories);
+    const QString fileName = libraryFile(records, categories);
     for (auto _ : state) {
         auto library = std::make_unique<FunctionLibrary>();
         if (!library->LoadLibraryFile(fileName).loaded())
@@ -23,7 +23,17 @@ void LoadLibraryFile(benchmark::State &state)
         library.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
+    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, categories));
+}
+
+void LoadLibraryFile(benchmark::State &state)
+{
+    measureLoad(state, kFewCategories);
+}
+
+void LoadLibraryFile_HalfAsManyCategories(benchmark::State &state)
+{
+    measureLoad(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
 void ReadFileBytes(benchmark::State &state)
@@ -46,4 +56,5 @@ void ReadFileBytes(benchmark::State &state)
 } // namespace
 
 BENCHMARK(LoadLibraryFile)->Apply(forEachRecordCount);
+BENCHMARK(LoadLibraryFile_HalfAsManyCategories)->Apply(forEachRecordCount);
 BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount);
