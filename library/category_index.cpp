@@ -46,7 +46,54 @@ CategoryIndex::CategoryIndex(const QStringList &names)
 
 int CategoryIndex::intern(QByteArrayView bytes)
 {
-    const quint32 hash = hashOfBytes(bytes);
+    return intern(bytes, hashOfBytes(bytes));
+}
+
+std::vector<int> CategoryIndex::internAll(const std::vector<QByteArrayView> &categories)
+{
+    constexpr std::size_t kAhead = 16;
+    const std::size_t count = categories.size();
+    std::vector<quint32> hashes(count);
+    std::vector<int> indexes(count, -1);
+    for (std::size_t at = 0; at < std::min(kAhead, count); ++at)
+        hashes[at] = hashOfBytes(categories[at]);
+    for (std::size_t at = 0; at < count; ++at) {
+        if (const std::size_t ahead = at + kAhead; ahead < count) {
+            hashes[ahead] = hashOfBytes(categories[ahead]);
+            prefetchSlot(hashes[ahead]);
+        }
+        if (const std::size_t ahead = at + kAhead / 2; ahead < count)
+            prefetchName(hashes[ahead], false);
+        if (const std::size_t ahead = at + kAhead / 4; ahead < count)
+            prefetchName(hashes[ahead], true);
+        if (!categories[at].isEmpty())
+            indexes[at] = intern(categories[at], hashes[at]);
+    }
+    return indexes;
+}
+
+void CategoryIndex::prefetchSlot(quint32 hash) const
+{
+    if (!m_slots.empty())
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+}
+
+// The name of the first slot the hash leads to: its list entry, or then its characters.
+void CategoryIndex::prefetchName(quint32 hash, bool text) const
+{
+    if (m_slots.empty())
+        return;
+    const Slot &slot = m_slots[hash & (m_slots.size() - 1)];
+    if (slot.index < 0)
+        return;
+    if (text)
+        __builtin_prefetch(m_names[slot.index].constData());
+    else
+        __builtin_prefetch(&m_names[slot.index]);
+}
+
+int CategoryIndex::intern(QByteArrayView bytes, quint32 hash)
+{
     if (const auto found = lookUp(hash, [&](const QString &name) { return spells(bytes, name); }))
         return *found;
     add(hash, decodeWindows1252(bytes));

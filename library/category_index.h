@@ -21,6 +21,9 @@ public:
     // The index of the category that these Windows-1252 bytes spell, which becomes the
     // next index when the category is new.
     int intern(QByteArrayView bytes);
+    // intern() of each, in order; -1 for an empty one. Later lookups are started ahead
+    // so that their cache misses overlap instead of coming one after another.
+    std::vector<int> internAll(const std::vector<QByteArrayView> &categories);
     std::optional<int> find(const QString &name) const;
 
     const QStringList &names() const { return m_names; }
@@ -31,6 +34,9 @@ private:
         qint32 index = -1;
     };
     template <typename Equals> std::optional<int> lookUp(quint32 hash, Equals equals) const;
+    int intern(QByteArrayView bytes, quint32 hash);
+    void prefetchSlot(quint32 hash) const;
+    void prefetchName(quint32 hash, bool text) const;
     void add(quint32 hash, QString name);
     void place(const Slot &slot);
 

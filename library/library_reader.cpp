@@ -49,7 +49,8 @@ private:
         FunctionTable::Contents contents;
         contents.recordOffsets.reserve(recordCount);
         contents.names.reserve(recordCount);
-        contents.categoryIndexes.reserve(recordCount);
+        std::vector<QByteArrayView> categories;
+        categories.reserve(recordCount);
 
         qsizetype offset = kHeaderSize;
         for (int record = 0; record < recordCount; ++record) {
@@ -59,11 +60,12 @@ private:
                 if (!text)
                     return failure(tr("it ends inside record %1 of %2").arg(record + 1).arg(recordCount));
                 if (field == kCategoryField)
-                    contents.categoryIndexes.push_back(text->isEmpty() ? -1 : contents.categories.intern(*text));
+                    categories.push_back(*text);
                 else if (field == kNameField)
                     contents.names.append(decodeWindows1252(*text));
             }
         }
+        contents.categoryIndexes = contents.categories.internAll(categories);
         contents.bytes = std::move(m_bytes);
         return {FunctionTable(std::move(contents)), {}};
     }

@@ -37,6 +37,23 @@ private slots:
         QCOMPARE(index.find(QStringLiteral("5000")), std::nullopt);
     }
 
+    // Longer than the look-ahead, with repeats near and far and records without one.
+    void internAll_givesWhatInternGivesOneByOne()
+    {
+        QList<QByteArray> texts;
+        for (int i = 0; i < 100; ++i)
+            texts.append(i % 7 == 0 ? QByteArray() : QByteArray::number(i % 13));
+        const std::vector<QByteArrayView> views(texts.cbegin(), texts.cend());
+        CategoryIndex oneByOne;
+        std::vector<int> expected;
+        for (const QByteArray &text : texts)
+            expected.push_back(text.isEmpty() ? -1 : oneByOne.intern(text));
+
+        CategoryIndex index;
+        QCOMPARE(index.internAll(views), expected);
+        QCOMPARE(index.names(), oneByOne.names());
+    }
+
     void builtFromNames_findsThem()
     {
         const CategoryIndex index(QStringList{"A", "B"});
