@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test; the benchmarks are built and run once each at
+# their smallest size, so that none can rot (no time is judged).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
