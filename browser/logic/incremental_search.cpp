@@ -16,7 +16,10 @@ void MainWindowLogic::txtFuncSearch_Change()
     const CategoryFilter filter = categoryFilter(*table);
     const QString typed = searchKey(m_controls.txtFuncSearch.text());
     const SearchStyle style = searchStyle();
+    // Room for every record: a vector grown row by row copies itself again and again,
+    // and room not written to costs no memory.
     std::vector<int> records;
+    records.reserve(table->size());
     m_searchKeys.nameKeys().forEachMatch(typed, style, [&](int record) {
         if (filter.admits(record))
             records.push_back(record);
