@@ -1,6 +1,6 @@
-// A click on a function near the end of the table: the window finds the row's record
-// and fills the function text and description lists. FindFunctionIndex, the lookup by
-// name, is measured beside it on the same name.
+// A click on a function near the end of the table (the last one with a description):
+// the window finds the row's record and fills the function text and description lists.
+// FindFunctionIndex, the lookup by name, is measured beside it on the same name.
 
 #include "library_files.h"
 #include "loaded_window.h"
@@ -15,13 +15,24 @@ LoadedWindow &windowListingEveryFunction(benchmark::State &state)
     return window;
 }
 
+// The last function that has a description, so that both lists get rows.
+int lastRecordWithDescription(const FunctionTable &table)
+{
+    int record = table.UpperIndex();
+    while (record > 0 && table.description(record).isEmpty())
+        --record;
+    return record;
+}
+
+// With the category filter off, row and record are the same.
 void FunctionClick(benchmark::State &state)
 {
     LoadedWindow &window = windowListingEveryFunction(state);
     ListBox &list = window.lstFunctions();
-    const int lastRow = list.rowCount() - 1;
+    const int row = lastRecordWithDescription(*window.library().table());
     for (auto _ : state)
-        list.selectRow(lastRow);
+        list.selectRow(row);
+    state.counters["row"] = row;
     state.counters["text_rows"] = window.lstFuncView().rowCount();
     state.counters["description_rows"] = window.lstDesc().rowCount();
 }
@@ -29,7 +40,7 @@ void FunctionClick(benchmark::State &state)
 void FindFunctionIndex(benchmark::State &state)
 {
     const FunctionLibrary &library = windowListingEveryFunction(state).library();
-    const QString name = library.table()->name(library.table()->UpperIndex());
+    const QString name = library.table()->name(lastRecordWithDescription(*library.table()));
     for (auto _ : state)
         benchmark::DoNotOptimize(library.FindFunctionIndex(name));
     state.counters["found"] = library.FindFunctionIndex(name).value_or(-1);
@@ -37,5 +48,5 @@ void FindFunctionIndex(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(FunctionClick)->Apply(forEachRecordCount);
-BENCHMARK(FindFunctionIndex)->Apply(forEachRecordCount);
+BENCHMARK(FunctionClick)->Apply(forEachRecordCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindFunctionIndex)->Apply(forEachRecordCount)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 
 class ScriptedOpenDialog : public OpenDialog {
 public:
-    explicit ScriptedOpenDialog(QString fileName) : m_fileName(std::move(fileName)) {}
+    explicit ScriptedOpenDialog(QString fileName)
+        : m_fileName(std::move(fileName))
+    {}
     OpenDialogAnswer show(const OpenDialogRequest &) override
     {
         return {OpenDialogAnswer::Outcome::Confirmed, m_fileName, {}};
