@@ -19,5 +19,9 @@ inline int halfAsManyCategories(int records)
 QString libraryFile(int records, int categories);
 qint64 libraryFileSize(int records, int categories);
 
+// A load of a million records takes most of a second, so a run holds a single one;
+// the median of a few runs is reported instead.
+constexpr int kLoadRepetitions = 3;
+
 // Registers the case once for each record count.
 void forEachRecordCount(benchmark::internal::Benchmark *benchmark);

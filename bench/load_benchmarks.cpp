@@ -1,6 +1,7 @@
 // LoadLibraryFile beside the limit: reading the same bytes into memory.
 
 #include "library_files.h"
+#include "loaded_window.h"
 
 #include "library/function_library.h"
 
@@ -15,6 +16,7 @@ void measureLoad(benchmark::State &state, int categories)
 {
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, categories);
+    closeLoadedWindow();
     for (auto _ : state) {
         auto library = std::make_unique<FunctionLibrary>();
         if (!library->LoadLibraryFile(fileName).loaded())
@@ -40,6 +42,7 @@ void ReadFileBytes(benchmark::State &state)
 {
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, kFewCategories);
+    closeLoadedWindow();
     for (auto _ : state) {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
@@ -55,6 +58,9 @@ void ReadFileBytes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LoadLibraryFile)->Apply(forEachRecordCount);
-BENCHMARK(LoadLibraryFile_HalfAsManyCategories)->Apply(forEachRecordCount);
-BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount);
+BENCHMARK(LoadLibraryFile)->Apply(forEachRecordCount)->Repetitions(kLoadRepetitions)->ReportAggregatesOnly();
+BENCHMARK(LoadLibraryFile_HalfAsManyCategories)
+    ->Apply(forEachRecordCount)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();
+BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount)->Repetitions(kLoadRepetitions)->ReportAggregatesOnly();

@@ -3,12 +3,14 @@
 
 #include "library_files.h"
 #include "load_sequence_window.h"
+#include "loaded_window.h"
 
 namespace {
 
 void measureLoadSequence(benchmark::State &state, int categories)
 {
     const int records = static_cast<int>(state.range(0));
+    closeLoadedWindow();
     LoadSequenceWindow window(libraryFile(records, categories));
     for (auto _ : state)
         window.load();
@@ -31,5 +33,11 @@ void LoadSequence_HalfAsManyCategories(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LoadSequence_FewCategories)->Apply(forEachRecordCount);
-BENCHMARK(LoadSequence_HalfAsManyCategories)->Apply(forEachRecordCount);
+BENCHMARK(LoadSequence_FewCategories)
+    ->Apply(forEachRecordCount)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();
+BENCHMARK(LoadSequence_HalfAsManyCategories)
+    ->Apply(forEachRecordCount)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();

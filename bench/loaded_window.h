@@ -43,5 +43,6 @@ private:
 
 // The window of the file last asked for; a window for another file replaces it.
 LoadedWindow &loadedWindow(const QString &fileName);
-// Widgets must go before the application does.
+// Frees the window: widgets must go before the application does, and a case that
+// needs no window measures better without a million-record one in memory.
 void closeLoadedWindow();
