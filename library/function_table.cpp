@@ -11,9 +11,6 @@ FunctionTable::FunctionTable(Contents contents)
     , m_categoryIndexes(std::move(contents.categoryIndexes))
     , m_categories(std::move(contents.categories))
 {
-    m_categoryLookup.reserve(m_categories.size());
-    for (int i = 0; i < m_categories.size(); ++i)
-        m_categoryLookup.insert(m_categories[i], i);
 }
 
 FunctionRecord FunctionTable::record(int index) const
@@ -38,10 +35,7 @@ QString FunctionTable::functionText(int index) const
 
 std::optional<int> FunctionTable::findCategory(const QString &category) const
 {
-    const auto found = m_categoryLookup.constFind(category);
-    if (found == m_categoryLookup.constEnd())
-        return std::nullopt;
-    return *found;
+    return m_categories.find(category);
 }
 
 // The reader has already checked that every field of every record lies inside the bytes.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "category_index.h"
 #include "function_record.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -22,7 +22,7 @@ public:
         std::vector<qsizetype> recordOffsets;
         QStringList names;
         std::vector<int> categoryIndexes;
-        QStringList categories;
+        CategoryIndex categories;
     };
 
     explicit FunctionTable(Contents contents);
@@ -37,7 +37,7 @@ public:
     QString functionText(int index) const;
 
     // The distinct non-empty categories, in the order they first occur in the file.
-    const QStringList &categories() const { return m_categories; }
+    const QStringList &categories() const { return m_categories.names(); }
     // Index into categories(), or -1 for a record without a category.
     int categoryIndex(int index) const { return m_categoryIndexes[index]; }
     std::optional<int> findCategory(const QString &category) const;
@@ -50,6 +50,5 @@ private:
     std::vector<qsizetype> m_recordOffsets;
     QStringList m_names;
     std::vector<int> m_categoryIndexes;
-    QStringList m_categories;
-    QHash<QString, int> m_categoryLookup;
+    CategoryIndex m_categories;
 };

@@ -1,5 +1,6 @@
 #include "library_reader.h"
 
+#include "category_index.h"
 #include "windows1252.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -23,33 +22,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("LibraryReader", text);
 }
-
-// Gives each distinct category its index in first-occurrence order. Keys are the
-// raw bytes: the code page maps bytes to characters one to one, so equal bytes are
-// equal texts.
-class CategoryInterner {
-public:
-    int indexOf(QByteArrayView bytes)
-    {
-        if (bytes.isEmpty())
-            return -1;
-        const std::string_view key(bytes.data(), bytes.size());
-        const auto [where, inserted] = m_indexes.try_emplace(key, static_cast<int>(m_categories.size()));
-        if (inserted)
-            m_categories.append(decodeWindows1252(bytes));
-        return where->second;
-    }
-    // Also frees the lookup, so that it is gone before the table builds its own.
-    QStringList takeCategories()
-    {
-        std::unordered_map<std::string_view, int>().swap(m_indexes);
-        return std::move(m_categories);
-    }
-
-private:
-    std::unordered_map<std::string_view, int> m_indexes;
-    QStringList m_categories;
-};
 
 class Reader {
 public:
@@ -83,8 +55,8 @@ private:
         FunctionTable::Contents contents;
         contents.recordOffsets.reserve(recordCount);
         contents.names.reserve(recordCount);
-        contents.categoryIndexes.reserve(recordCount);
-        CategoryInterner categories;
+        std::vector<QByteArrayView> categories;
+        categories.reserve(recordCount);
 
         qsizetype offset = kHeaderSize;
         for (int record = 0; record < recordCount; ++record) {
@@ -94,12 +66,12 @@ private:
                 if (!text)
                     return failure(tr("it ends inside record %1 of %2").arg(record + 1).arg(recordCount));
                 if (field == kCategoryField)
-                    contents.categoryIndexes.push_back(categories.indexOf(*text));
+                    categories.push_back(*text);
                 else if (field == kNameField)
                     contents.names.append(decodeWindows1252(*text));
             }
         }
-        contents.categories = categories.takeCategories();
+        contents.categoryIndexes = contents.categories.internAll(categories);
         contents.bytes = std::move(m_bytes);
         return {FunctionTable(std::move(contents)), {}};
     }

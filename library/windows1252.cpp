@@ -11,14 +11,14 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t decodeByte(unsigned char byte)
+} // namespace
+
+char16_t decodeWindows1252Byte(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
         return kHighControls[byte - 0x80];
     return byte;
 }
-
-} // namespace
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
@@ -27,6 +27,6 @@ QString decodeWindows1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (char byte : bytes)
-        *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
+        *out++ = QChar(decodeWindows1252Byte(static_cast<unsigned char>(byte)));
     return text;
 }

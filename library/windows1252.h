@@ -8,3 +8,5 @@
 // bytes Windows leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
 // control of the same value, so no byte is ever lost or replaced.
 QString decodeWindows1252(QByteArrayView bytes);
+// The character of one byte.
+char16_t decodeWindows1252Byte(unsigned char byte);

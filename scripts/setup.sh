@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     strace valgrind
     clang-14 libclang-rt-14-dev
+    libbenchmark-dev
     "$@"
 )
 

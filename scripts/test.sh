@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: in the normal build, then in one built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are built and run
+# once each at their smallest size, so that none can rot (no time is judged).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

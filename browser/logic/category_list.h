@@ -2,20 +2,20 @@
 
 #include "library/list_control.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <optional>
 
-// The category list box with a mirror of its rows, so that "is this category listed
-// already?" costs a lookup instead of a scan of every row.
+// The category list box with a mirror of its rows, so that reading them costs no call
+// into the list box per row.
 class CategoryList {
 public:
     explicit CategoryList(ListControl &control) : m_control(control) {}
 
     const QStringList &rows() const { return m_rows; }
 
-    // Appends the categories not listed yet, in the order given, in one update.
+    // Appends the categories not listed yet, in the order given, in one update. The
+    // categories given are distinct.
     void appendMissing(const QStringList &categories);
     // Replaces every row; no row is selected afterwards.
     void replaceRows(const QStringList &rows);
@@ -27,5 +27,4 @@ public:
 private:
     ListControl &m_control;
     QStringList m_rows;
-    QSet<QString> m_listed;
 };

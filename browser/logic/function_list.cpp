@@ -1,11 +1,10 @@
 #include "function_list.h"
 
+#include "picked_rows.h"
+
 void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records)
 {
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(records.size()));
-    for (int record : records)
-        names.append(table.name(record));
+    const QStringList names = pickedRows(table.names(), records);
     m_records = std::move(records);
     m_control.setRows(names);
 }

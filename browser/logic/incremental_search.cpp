@@ -1,4 +1,5 @@
 #include "main_window_logic.h"
+#include "picked_rows.h"
 
 SearchStyle MainWindowLogic::searchStyle() const
 {
@@ -15,12 +16,14 @@ void MainWindowLogic::txtFuncSearch_Change()
     const CategoryFilter filter = categoryFilter(*table);
     const QString typed = searchKey(m_controls.txtFuncSearch.text());
     const SearchStyle style = searchStyle();
-    const QStringList &nameKeys = m_searchKeys.nameKeys();
+    // Room for every record: a vector grown row by row copies itself again and again,
+    // and room not written to costs no memory.
     std::vector<int> records;
-    for (int record = 0; record <= table->UpperIndex(); ++record) {
-        if (filter.admits(record) && matchesSearch(nameKeys[record], typed, style))
+    records.reserve(table->size());
+    m_searchKeys.nameKeys().forEachMatch(typed, style, [&](int record) {
+        if (filter.admits(record))
             records.push_back(record);
-    }
+    });
     m_functionList.showRecords(*table, std::move(records));
 }
 
@@ -34,11 +37,7 @@ void MainWindowLogic::txtCatSearch_Change()
     }
     const QString typed = searchKey(m_controls.txtCatSearch.text());
     const SearchStyle style = searchStyle();
-    const QStringList &categoryKeys = m_searchKeys.categoryKeys();
-    QStringList rows;
-    for (qsizetype i = 0; i < savedNames->size(); ++i) {
-        if (matchesSearch(categoryKeys[i], typed, style))
-            rows.append((*savedNames)[i]);
-    }
-    m_categoryList.replaceRows(rows);
+    std::vector<int> matching;
+    m_searchKeys.categoryKeys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
+    m_categoryList.replaceRows(pickedRows(*savedNames, matching));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "key_column.h"
+
 #include "library/function_table.h"
-#include "search_match.h"
 
 #include <QStringList>
 
@@ -9,22 +10,13 @@
 // table or the saved names change, so that a keystroke only compares.
 class SearchKeys {
 public:
-    void prepareNames(const FunctionTable &table) { m_nameKeys = keysOf(table.names()); }
-    void prepareCategories(const QStringList &categoryNames) { m_categoryKeys = keysOf(categoryNames); }
+    void prepareNames(const FunctionTable &table) { m_nameKeys = KeyColumn(table.names()); }
+    void prepareCategories(const QStringList &categoryNames) { m_categoryKeys = KeyColumn(categoryNames); }
 
-    const QStringList &nameKeys() const { return m_nameKeys; }
-    const QStringList &categoryKeys() const { return m_categoryKeys; }
+    const KeyColumn &nameKeys() const { return m_nameKeys; }
+    const KeyColumn &categoryKeys() const { return m_categoryKeys; }
 
 private:
-    static QStringList keysOf(const QStringList &texts)
-    {
-        QStringList keys;
-        keys.reserve(texts.size());
-        for (const QString &text : texts)
-            keys.append(searchKey(text));
-        return keys;
-    }
-
-    QStringList m_nameKeys;
-    QStringList m_categoryKeys;
+    KeyColumn m_nameKeys;
+    KeyColumn m_categoryKeys;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "browser/logic/controls.h"
+
+// Stand-ins for what would wait for a person: the measured code runs, nobody is asked.
+
+class ScriptedOpenDialog : public OpenDialog {
+public:
+    explicit ScriptedOpenDialog(QString fileName) : m_fileName(std::move(fileName)) {}
+    OpenDialogAnswer show(const OpenDialogRequest &) override
+    {
+        return {OpenDialogAnswer::Outcome::Confirmed, m_fileName, {}};
+    }
+
+private:
+    QString m_fileName;
+};
+
+class SilentMessageBox : public MessageBox {
+public:
+    void showMessage(const QString &, const QString &text) override { lastMessage = text; }
+    QString lastMessage;
+};
+
+class IdleShell : public ProgramShell {
+public:
+    void showAboutWindow() override {}
+    void endProgram() override {}
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "search_match.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+// The search keys of a list of texts, back to back in one string: a keystroke's scan
+// then reads memory in order instead of visiting one allocation per text, and a search
+// anywhere in the names is one pass over that string.
+class KeyColumn {
+public:
+    KeyColumn() = default;
+    explicit KeyColumn(const QStringList &texts);
+
+    int size() const { return static_cast<int>(m_starts.size()) - 1; }
+    QStringView key(int index) const
+    {
+        return QStringView(m_keys).mid(m_starts[index], m_starts[index + 1] - m_starts[index]);
+    }
+
+    // Calls found(index), in ascending order of index, for every text whose key matches
+    // the key of the search text as matchesSearch() rules.
+    template <typename Found> void forEachMatch(const QString &typedKey, SearchStyle style, Found found) const
+    {
+        if (style == SearchStyle::FirstLetters)
+            forEachStartingWith(typedKey, found);
+        else if (typedKey.isEmpty())
+            forEachNonEmpty(found);
+        else
+            forEachContaining(typedKey, found);
+    }
+
+private:
+    template <typename Found> void forEachStartingWith(QStringView typedKey, Found &found) const
+    {
+        const QChar *keys = m_keys.constData();
+        const qsizetype length = typedKey.size();
+        for (int index = 0; index < size(); ++index) {
+            const qsizetype start = m_starts[index];
+            if (m_starts[index + 1] - start >= length
+                && std::equal(typedKey.begin(), typedKey.end(), keys + start))
+                found(index);
+        }
+    }
+
+    template <typename Found> void forEachNonEmpty(Found &found) const
+    {
+        for (int index = 0; index < size(); ++index) {
+            if (m_starts[index + 1] > m_starts[index])
+                found(index);
+        }
+    }
+
+    // Finds each occurrence in the joined keys; one that runs past the end of its key
+    // is no match, and after a match the search goes on at the next key.
+    template <typename Found> void forEachContaining(QStringView typedKey, Found &found) const
+    {
+        int index = 0;
+        qsizetype from = 0;
+        for (qsizetype at; (at = find(typedKey, from)) >= 0;) {
+            while (m_starts[index + 1] <= at)
+                ++index;
+            if (at + typedKey.size() > m_starts[index + 1]) {
+                from = at + 1;
+                continue;
+            }
+            found(index);
+            from = m_starts[++index];
+        }
+    }
+
+    // The first position at or after from where the joined keys hold the text; -1 for none.
+    qsizetype find(QStringView text, qsizetype from) const;
+
+    QString m_keys;
+    // Key i runs from m_starts[i] to m_starts[i + 1].
+    std::vector<qsizetype> m_starts{0};
+};
