@@ -8,15 +8,6 @@ MainWindowLogic::CategoryFilter::CategoryFilter(const FunctionTable &table, bool
 {
 }
 
-// Under the filter, nothing qualifies while no category is selected, and a record
-// without a category never does.
-bool MainWindowLogic::CategoryFilter::admits(int record) const
-{
-    if (!m_filterOn)
-        return true;
-    return m_categoryIndex && m_table.categoryIndex(record) == *m_categoryIndex;
-}
-
 MainWindowLogic::CategoryFilter MainWindowLogic::categoryFilter(const FunctionTable &table) const
 {
     return CategoryFilter(table, m_controls.chkCat.value() != 0, m_categoryList.selectedCategory());

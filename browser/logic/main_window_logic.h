@@ -51,7 +51,12 @@ private:
     class CategoryFilter {
     public:
         CategoryFilter(const FunctionTable &table, bool filterOn, const std::optional<QString> &category);
-        bool admits(int record) const;
+        // Under the filter, nothing qualifies while no category is selected, and a record
+        // without a category never does. Inline: every keystroke asks it of every record.
+        bool admits(int record) const
+        {
+            return !m_filterOn || (m_categoryIndex && m_table.categoryIndex(record) == *m_categoryIndex);
+        }
 
     private:
         const FunctionTable &m_table;
