@@ -8,13 +8,6 @@
 
 namespace {
 
-// Rows cut from carriage return + line feed texts begin with the line feed; the copy
-// is the line as the user sees it:  "\nfoo" => "foo".
-QString lineOfRow(const QString &row)
-{
-    return row.startsWith(QLatin1Char('\n')) ? row.mid(1) : row;
-}
-
 QString lineBreak()
 {
 #ifdef Q_OS_WIN
@@ -29,7 +22,7 @@ QString allLines(const ListBox &list)
 {
     QString text;
     for (int row = 0; row < list.rowCount(); ++row)
-        text += lineOfRow(list.rowText(row)) + lineBreak();
+        text += list.rowText(row) + lineBreak();
     return text;
 }
 
@@ -37,7 +30,7 @@ void copySelectedRow(const ListBox &list)
 {
     const int row = list.selectedRow();
     if (row >= 0)
-        QGuiApplication::clipboard()->setText(lineOfRow(list.rowText(row)));
+        QGuiApplication::clipboard()->setText(list.rowText(row));
 }
 
 QAction *addAction(ListBox &list, const QString &text)
