@@ -87,14 +87,10 @@ void MainWindow::placeControls()
     m_optSearch1->setChecked(true);
     m_chkCat->setChecked(true);
 
-    QWidget::setTabOrder(m_lstFunctions, m_lstCat);
-    QWidget::setTabOrder(m_lstCat, m_optSearch1);
-    QWidget::setTabOrder(m_optSearch1, m_optSearch2);
-    QWidget::setTabOrder(m_optSearch2, m_txtFuncSearch);
-    QWidget::setTabOrder(m_txtFuncSearch, m_txtCatSearch);
-    QWidget::setTabOrder(m_txtCatSearch, m_chkCat);
-    QWidget::setTabOrder(m_chkCat, m_lstFuncView);
-    QWidget::setTabOrder(m_lstFuncView, m_lstDesc);
+    const QList<QWidget *> tabOrder = {m_lstFunctions, m_lstCat, m_optSearch1,  m_optSearch2, m_txtFuncSearch,
+                                       m_txtCatSearch, m_chkCat, m_lstFuncView, m_lstDesc};
+    for (qsizetype at = 1; at < tabOrder.size(); ++at)
+        QWidget::setTabOrder(tabOrder[at - 1], tabOrder[at]);
 }
 
 void MainWindow::createMenus()
