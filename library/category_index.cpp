@@ -38,12 +38,6 @@ bool spells(QByteArrayView bytes, const QString &name)
 
 } // namespace
 
-CategoryIndex::CategoryIndex(const QStringList &names)
-{
-    for (const QString &name : names)
-        add(hashOfName(name), name);
-}
-
 int CategoryIndex::intern(QByteArrayView bytes)
 {
     return intern(bytes, hashOfBytes(bytes));

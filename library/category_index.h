@@ -13,11 +13,6 @@
 // a chain of them.
 class CategoryIndex {
 public:
-    CategoryIndex() = default;
-    // The names are distinct. Not explicit: a table's contents may give its categories
-    // as plain names.
-    CategoryIndex(const QStringList &names);
-
     // The index of the category that these Windows-1252 bytes spell, which becomes the
     // next index when the category is new.
     int intern(QByteArrayView bytes);

@@ -16,10 +16,6 @@ public:
     explicit KeyColumn(const QStringList &texts);
 
     int size() const { return static_cast<int>(m_starts.size()) - 1; }
-    QStringView key(int index) const
-    {
-        return QStringView(m_keys).mid(m_starts[index], m_starts[index + 1] - m_starts[index]);
-    }
 
     // Calls found(index), in ascending order of index, for every text whose key matches
     // the key of the search text as matchesSearch() rules.
