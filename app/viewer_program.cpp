@@ -1,21 +1,21 @@
 #include "viewer_program.h"
 
-#include "about/about_launcher.h"
-#include "browser/application_shell.h"
-#include "browser/logic/main_window_logic.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
-
 #include <QApplication>
 
-int runViewerProgram()
+ViewerProgram::ViewerProgram() : m_window(m_library, m_shell, m_qtOpenDialog, m_qtMessageBox)
+{
+    m_qtOpenDialog.setParent(&m_window);
+    m_qtMessageBox.setParent(&m_window);
+}
+
+ViewerProgram::ViewerProgram(OpenDialog &openDialog, MessageDisplay &messageBox)
+    : m_window(m_library, m_shell, openDialog, messageBox)
+{
+}
+
+int ViewerProgram::run()
 {
     QApplication::setApplicationName(kApplicationTitle);
-
-    FunctionLibrary library;
-    AboutLauncher about;
-    ApplicationShell shell([&about] { about.show(); });
-    MainWindow window(library, shell);
-    window.show();
+    m_window.show();
     return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 // a cost that grows with records times categories shows as a gap between the two.
 
 #include "library_files.h"
-#include "load_sequence_window.h"
 #include "loaded_window.h"
 
 namespace {
@@ -11,13 +10,11 @@ void measureLoadSequence(benchmark::State &state, int categories)
 {
     const int records = static_cast<int>(state.range(0));
     closeLoadedWindow();
-    LoadSequenceWindow window(libraryFile(records, categories));
+    LoadedWindow window(libraryFile(records, categories));
     for (auto _ : state)
         window.load();
-    if (window.functionRows() == 0)
-        state.SkipWithError(("nothing listed: " + window.lastMessage()).toStdString().c_str());
-    state.counters["categories"] = window.categoryRows();
-    state.counters["listed"] = window.functionRows();
+    state.counters["categories"] = window.lstCat().rowCount();
+    state.counters["listed"] = window.lstFunctions().rowCount();
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, categories));
 }
 

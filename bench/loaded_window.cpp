@@ -2,36 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
 
-namespace {
-
-// Called before the dialog runs its own event loop; the answer comes from within it.
-void answerOpenDialogWith(const QString &fileName)
+LoadedWindow::LoadedWindow(const QString &fileName) : m_fileName(fileName)
 {
-    QTimer::singleShot(0, [fileName] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            qFatal("no open dialog came up");
-        dialog->selectFile(fileName);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    m_program.window().show();
+    load();
+    if (!library().table() || lstFunctions().rowCount() == 0)
+        throw std::runtime_error("the window did not load " + fileName.toStdString() + ": "
+                                 + m_messageBox.lastMessage.toStdString());
+    QApplication::processEvents();
 }
 
-} // namespace
-
-LoadedWindow::LoadedWindow(const QString &fileName) : m_fileName(fileName), m_window(m_library, m_shell)
+void LoadedWindow::load()
 {
-    m_window.show();
-    answerOpenDialogWith(fileName);
-    m_window.findChild<QAction *>(QStringLiteral("mnuFLoad"))->trigger();
-    if (!m_library.table() || lstFunctions().rowCount() == 0)
-        throw std::runtime_error("the window did not load " + fileName.toStdString());
-    QApplication::processEvents();
+    control<QAction>("mnuFLoad").trigger();
 }
 
 void LoadedWindow::setCategoryFilter(bool on)

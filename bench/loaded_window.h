@@ -2,26 +2,28 @@
 
 #include "scripted_controls.h"
 
+#include "app/viewer_program.h"
 #include "browser/list_box.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-// The real main window, shown offscreen, with a library loaded through File > Load:
-// Qt's open dialog is answered with the file as soon as it shows.
+// The real viewer, its main window shown offscreen, with a library loaded through
+// File > Load. The open dialog answers with the file at once: Qt's own dialog would be
+// measured along with the load, and at small sizes it costs more.
 class LoadedWindow {
 public:
     explicit LoadedWindow(const QString &fileName);
 
-    const FunctionLibrary &library() const { return m_library; }
+    const FunctionLibrary &library() const { return m_program.library(); }
     QString fileName() const { return m_fileName; }
+    // File > Load again: the load, BuildCategoryList, RefreshFunctionList, SaveCategoryNames.
+    void load();
 
     template <typename Control> Control &control(const char *objectName)
     {
-        return *m_window.findChild<Control *>(QLatin1String(objectName));
+        return *m_program.window().findChild<Control *>(QLatin1String(objectName));
     }
     QLineEdit &txtFuncSearch() { return control<QLineEdit>("txtFuncSearch"); }
     QLineEdit &txtCatSearch() { return control<QLineEdit>("txtCatSearch"); }
@@ -36,9 +38,9 @@ public:
 
 private:
     QString m_fileName;
-    FunctionLibrary m_library;
-    IdleShell m_shell;
-    MainWindow m_window;
+    ScriptedOpenDialog m_openDialog{m_fileName};
+    SilentMessageBox m_messageBox;
+    ViewerProgram m_program{m_openDialog, m_messageBox};
 };
 
 // The window of the file last asked for; a window for another file replaces it.

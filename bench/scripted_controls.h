@@ -16,14 +16,8 @@ private:
     QString m_fileName;
 };
 
-class SilentMessageBox : public MessageBox {
+class SilentMessageBox : public MessageDisplay {
 public:
     void showMessage(const QString &, const QString &text) override { lastMessage = text; }
     QString lastMessage;
-};
-
-class IdleShell : public ProgramShell {
-public:
-    void showAboutWindow() override {}
-    void endProgram() override {}
 };

@@ -8,6 +8,8 @@ class QWidget;
 class FileOpenDialog : public OpenDialog {
 public:
     explicit FileOpenDialog(QWidget *parent) : m_parent(parent) {}
+    // The window it opens over may be made after it: the window needs its dialog first.
+    void setParent(QWidget *parent) { m_parent = parent; }
     OpenDialogAnswer show(const OpenDialogRequest &request) override;
 
 private:

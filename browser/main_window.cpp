@@ -19,7 +19,8 @@ template <typename Widget> Widget *named(Widget *widget, const char *objectName)
 
 } // namespace
 
-MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *parent)
+MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog &openDialog,
+                       MessageDisplay &messageBox, QWidget *parent)
     : QMainWindow(parent)
     , m_client(named(new QWidget(this), "client"))
     , m_lstFunctions(named(new ListBox(m_client), "lstFunctions"))
@@ -44,11 +45,9 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *p
     , m_categorySearchBox(*m_txtCatSearch)
     , m_categoryCheckBox(*m_chkCat)
     , m_firstLettersOption(*m_optSearch1)
-    , m_openDialog(this)
-    , m_messageBox(this)
     , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
                         m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
-                        m_openDialog, m_messageBox, shell})
+                        openDialog, messageBox, shell})
 {
     setObjectName(QStringLiteral("FuncMain"));
     setWindowTitle(tr("Vorlane Tarvos Function Viewer"));

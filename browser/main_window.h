@@ -1,10 +1,8 @@
 #pragma once
 
 #include "control_adapters.h"
-#include "file_open_dialog.h"
 #include "list_box.h"
 #include "logic/main_window_logic.h"
-#include "message_box.h"
 
 #include <QMainWindow>
 
@@ -14,11 +12,13 @@ class QMenu;
 class FunctionLibrary;
 
 // FuncMain: the viewer's one window. It builds and lays out the controls and forwards
-// each of their events to MainWindowLogic, which holds all the behaviour.
+// each of their events to MainWindowLogic, which holds all the behaviour. What it asks
+// the user through, the open dialog and the message box, comes from outside.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *parent = nullptr);
+    MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog &openDialog,
+               MessageDisplay &messageBox, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -55,7 +55,5 @@ private:
     LineEditBox m_categorySearchBox;
     CheckBoxControl m_categoryCheckBox;
     RadioOption m_firstLettersOption;
-    FileOpenDialog m_openDialog;
-    WarningMessageBox m_messageBox;
     MainWindowLogic m_logic;
 };

@@ -4,9 +4,11 @@
 
 #include <QMessageBox>
 
-class WarningMessageBox : public MessageBox {
+class WarningMessageBox : public MessageDisplay {
 public:
     explicit WarningMessageBox(QWidget *parent) : m_parent(parent) {}
+    // The window it opens over may be made after it: the window needs its message box first.
+    void setParent(QWidget *parent) { m_parent = parent; }
     void showMessage(const QString &title, const QString &text) override
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, m_parent);

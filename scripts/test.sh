@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build_and_test() {
     local folder=$1
     shift
-    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON "$@"
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
+        -DVFV_BUILD_BENCHMARKS=ON "$@"
     cmake --build "$folder"
     ctest --test-dir "$folder" --output-on-failure
 }

@@ -55,9 +55,10 @@ public:
     virtual OpenDialogAnswer show(const OpenDialogRequest &request) = 0;
 };
 
-class MessageBox {
+// Not called MessageBox: Windows' headers define that name as a macro.
+class MessageDisplay {
 public:
-    virtual ~MessageBox() = default;
+    virtual ~MessageDisplay() = default;
     // A message with an OK button only.
     virtual void showMessage(const QString &title, const QString &text) = 0;
 };

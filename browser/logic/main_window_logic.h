@@ -24,7 +24,7 @@ struct MainWindowControls {
     CheckBox &chkCat;
     OptionButton &optSearch1;
     OpenDialog &cdlgOpen;
-    MessageBox &messageBox;
+    MessageDisplay &messageBox;
     ProgramShell &shell;
 };
 

@@ -190,6 +190,7 @@ int main(int argc, char *argv[])
     }
     Session session(QString::fromLocal8Bit(argv[1]));
     QTimer::singleShot(0, &application, [&session] { session.run(); });
-    const int exitCode = runViewerProgram();
+    ViewerProgram program;
+    const int exitCode = program.run();
     return exitCode != 0 ? exitCode : session.failures();
 }

@@ -85,7 +85,7 @@ private:
     std::deque<OpenDialogAnswer> m_answers;
 };
 
-class FakeMessageBox : public MessageBox {
+class FakeMessageBox : public MessageDisplay {
 public:
     struct Message {
         QString title;

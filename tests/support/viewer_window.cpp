@@ -9,11 +9,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
-ViewerWindow::ViewerWindow() : m_window(m_library, m_shell)
+ViewerWindow::ViewerWindow()
 {
     // Qt's file dialog keeps its last folder in the user's settings; tests keep theirs apart.
     QStandardPaths::setTestModeEnabled(true);
-    m_window.show();
+    window().show();
 }
 
 QStringList ViewerWindow::rows(const char *listName)
@@ -37,7 +37,7 @@ QString ViewerWindow::load(ModalDriver &driver)
     child<QAction>("mnuFLoad").trigger();
     // A desktop gives the window back its activation when the dialog closes; offscreen
     // nobody does.
-    m_window.activateWindow();
+    window().activateWindow();
     return driver.finish().join(QStringLiteral("; "));
 }
 

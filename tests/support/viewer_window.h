@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/viewer_program.h"
 #include "browser/list_box.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
 
 #include <QFileDialog>
 #include <QList>
@@ -13,16 +12,16 @@
 
 class ModalDriver;
 
-// The real main window as app/main.cpp builds it, shown, with a shell that ends nothing
-// and Qt's settings kept apart from the user's.
+// The real viewer as app/main.cpp builds it, its main window shown, with Qt's settings
+// kept apart from the user's.
 class ViewerWindow {
 public:
     ViewerWindow();
 
-    MainWindow &window() { return m_window; }
+    MainWindow &window() { return m_program.window(); }
     template <typename Widget> Widget &child(const char *objectName)
     {
-        auto *widget = m_window.findChild<Widget *>(QLatin1String(objectName));
+        auto *widget = window().findChild<Widget *>(QLatin1String(objectName));
         if (!widget)
             qFatal("the main window has no %s %s", Widget::staticMetaObject.className(), objectName);
         return *widget;
@@ -42,15 +41,7 @@ public:
     QString loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect = {});
 
 private:
-    class QuietShell : public ProgramShell {
-    public:
-        void showAboutWindow() override {}
-        void endProgram() override {}
-    };
-
-    FunctionLibrary m_library;
-    QuietShell m_shell;
-    MainWindow m_window;
+    ViewerProgram m_program;
 };
 
 // A library file of the given records, written as VorlaneJ.vfv into the folder.

@@ -1,7 +1,4 @@
-#include "about/about_launcher.h"
-#include "browser/application_shell.h"
-#include "browser/main_window.h"
-#include "library/function_library.h"
+#include "app/viewer_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,14 +10,6 @@
 #include <functional>
 
 namespace {
-
-// The windows as the program's entry wires them.
-struct Program {
-    FunctionLibrary library;
-    AboutLauncher about;
-    ApplicationShell shell{[this] { about.show(); }};
-    MainWindow window{library, shell};
-};
 
 void choose(const MainWindow &window, const char *menuEntry)
 {
@@ -73,16 +62,16 @@ void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen_dat
 void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen()
 {
     QFETCH(bool, throughQuit);
-    Program program;
-    program.window.show();
+    ViewerProgram program;
+    program.window().show();
     bool aboutWasOpen = false;
     const int result = runEventLoop([&] {
-        choose(program.window, "mnuHAbout");
-        aboutWasOpen = program.about.window() && program.about.window()->isVisible();
+        choose(program.window(), "mnuHAbout");
+        aboutWasOpen = program.about().window() && program.about().window()->isVisible();
         if (throughQuit)
-            choose(program.window, "mnuFQuit");
+            choose(program.window(), "mnuFQuit");
         else
-            program.window.close();
+            program.window().close();
     });
     QCOMPARE(result, 0);
     QVERIFY(aboutWasOpen);
@@ -90,23 +79,23 @@ void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen()
 
 void WindowLifetimeTest::helpAboutTwice_showsOneWindow()
 {
-    Program program;
-    program.window.show();
-    choose(program.window, "mnuHAbout");
-    choose(program.window, "mnuHAbout");
+    ViewerProgram program;
+    program.window().show();
+    choose(program.window(), "mnuHAbout");
+    choose(program.window(), "mnuHAbout");
 
     const QList<QWidget *> windows = aboutWindows();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.front()->isVisible());
-    QVERIFY(program.window.isVisible());
+    QVERIFY(program.window().isVisible());
 }
 
 void WindowLifetimeTest::aboutReopened_showsItsInitialState()
 {
-    Program program;
-    program.window.show();
-    choose(program.window, "mnuHAbout");
-    QWidget *about = program.about.window();
+    ViewerProgram program;
+    program.window().show();
+    choose(program.window(), "mnuHAbout");
+    QWidget *about = program.about().window();
     auto *credits = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QScrollBar *scrollBar = credits->verticalScrollBar();
@@ -115,7 +104,7 @@ void WindowLifetimeTest::aboutReopened_showsItsInitialState()
     scrollBar->setValue(scrollBar->maximum());
 
     about->close();
-    choose(program.window, "mnuHAbout");
+    choose(program.window(), "mnuHAbout");
     QCOMPARE(aboutWindows(), QList<QWidget *>{about});
     QVERIFY(about->isVisible());
     QCOMPARE(scrollBar->value(), 0);

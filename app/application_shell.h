@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/controls.h"
+#include "browser/logic/controls.h"
 
 #include <QCoreApplication>
 
