@@ -82,6 +82,7 @@ void MainWindow::placeControls()
     m_lstDesc->setGeometry(twipsRect(120, 6240, 10455, 840));
     m_descriptionLabel->setGeometry(twipsRect(120, 6000, 2835, 195));
 
+    fitOptionCircles({m_optSearch1, m_optSearch2});
     fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
                                m_functionTextLabel, m_descriptionLabel});
 
