@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh xvfb xauth xdotool imagemagick fonts-dejavu-extra
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
 cmake --build build/release --target vorlane-function-viewer sample_library
 
 output="$PWD/docs/screenshot.png"
