@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # A bus of its own, so that the screen readers' registry is this run's alone.
 if [ -z "${VFV_CHECK_BUS:-}" ]; then
-    scripts/setup.sh xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-extra dbus at-spi2-core \
+    scripts/setup.sh xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-extra dbus-daemon at-spi2-core \
         qt6-gtk-platformtheme python3-pyatspi gir1.2-atspi-2.0
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
     cmake --build build/release --target vorlane-function-viewer sample_library make_sample_library
