@@ -1,3 +1,4 @@
+#include "desktop_identity.h"
 #include "viewer_program.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    presentAsInstalledProgram();
     ViewerProgram program;
     return program.run();
 }

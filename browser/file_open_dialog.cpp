@@ -4,8 +4,7 @@
 
 namespace {
 
-// Qt reads a filter's patterns from its last parentheses and, with the details
-// hidden, shows the rest: the description exactly as given.
+// Qt reads a filter's patterns from its last parentheses.
 QStringList nameFilters(const QList<FileFilter> &filters)
 {
     QStringList result;
@@ -21,10 +20,12 @@ OpenDialogAnswer FileOpenDialog::show(const OpenDialogRequest &request)
     QFileDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("cdlgOpen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own dialog shows the rest of a filter as given; the desktop's dialogs name a
+    // filter as they see fit.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    // Qt's dialog has no "open as read-only" box to hide. Its ReadOnly option is another
-    // thing: no renaming, deleting or new folders, which suits a viewer that writes nothing.
+    // No Open dialog here has an "open as read-only" box to hide. The ReadOnly option is
+    // another thing: no renaming, deleting or new folders, which suits a viewer that writes
+    // nothing.
     dialog.setOption(QFileDialog::ReadOnly, request.hideReadOnlyBox);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = nameFilters(request.filters);

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Asks for a file with Qt's own Open dialog, the same on every desktop.
+// Asks for a file with the desktop's own Open dialog where Qt has one for it (GTK's,
+// KDE's, the desktop portal's), and with Qt's widget dialog elsewhere.
 class FileOpenDialog : public OpenDialog {
 public:
     explicit FileOpenDialog(QWidget *parent) : m_parent(parent) {}

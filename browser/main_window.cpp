@@ -55,6 +55,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setCentralWidget(m_client);
     placeControls();
+    describeForScreenReaders();
     createMenus();
     connectEvents();
     addKeyboardAndCopy(*this, {*m_lstFunctions, *m_lstCat, *m_lstFuncView, *m_lstDesc, *m_txtFuncSearch,
@@ -80,6 +81,7 @@ void MainWindow::placeControls()
     m_lstDesc->setGeometry(twipsRect(120, 6240, 10455, 840));
     m_descriptionLabel->setGeometry(twipsRect(120, 6000, 2835, 195));
 
+    fitOptionCircles({m_optSearch1, m_optSearch2});
     fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
                                m_functionTextLabel, m_descriptionLabel});
 
@@ -90,6 +92,33 @@ void MainWindow::placeControls()
                                        m_txtCatSearch, m_chkCat, m_lstFuncView, m_lstDesc};
     for (qsizetype at = 1; at < tabOrder.size(); ++at)
         QWidget::setTabOrder(tabOrder[at - 1], tabOrder[at]);
+}
+
+// The lists and boxes have no caption of their own to be read out, and four unnamed lists
+// sound alike; the buttons and the check box are named by their captions. Labels are the
+// buddies of what they caption. The controls were created in tab order, so a screen reader
+// reads them in that order too.
+void MainWindow::describeForScreenReaders()
+{
+    const auto name = [](QWidget *control, const QString &accessibleName, const QString &description) {
+        control->setAccessibleName(accessibleName);
+        control->setAccessibleDescription(description);
+    };
+    name(m_lstFunctions, tr("Functions"), tr("The functions of the chosen category; choose one to see it"));
+    name(m_lstCat, tr("Categories"), tr("Narrows the function list to one category"));
+    name(m_txtFuncSearch, tr("Function search"), tr("Lists the functions whose names match what you type"));
+    name(m_txtCatSearch, tr("Category search"), tr("Lists the categories whose names match what you type"));
+    name(m_lstFuncView, tr("The function"), tr("The chosen function's text, line by line"));
+    name(m_lstDesc, tr("Description"),
+         tr("The game maker's description of the chosen function, if there is one"));
+    m_optSearch1->setAccessibleDescription(tr("Searches match the first letters of a name"));
+    m_optSearch2->setAccessibleDescription(tr("Searches match anywhere in a name"));
+    m_chkCat->setAccessibleDescription(tr("Lists only the functions of the chosen category"));
+
+    m_functionsLabel->setBuddy(m_lstFunctions);
+    m_searchStyleLabel->setBuddy(m_optSearch1);
+    m_functionTextLabel->setBuddy(m_lstFuncView);
+    m_descriptionLabel->setBuddy(m_lstDesc);
 }
 
 void MainWindow::createMenus()

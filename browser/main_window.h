@@ -25,6 +25,7 @@ protected:
 
 private:
     void placeControls();
+    void describeForScreenReaders();
     void createMenus();
     void connectEvents();
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh libbenchmark-dev
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=ON
 cmake --build build/release --target vfv_benchmarks vfv_peak_memory
 QT_QPA_PLATFORM=offscreen exec build/release/bench/vfv_benchmarks "$@"

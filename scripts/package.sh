@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/release/vorlane-function-viewer_<version>_amd64.deb.
+# Builds the Debian package build/release/vorlane-function-viewer_<version>_amd64.deb
+# and checks it with lintian: any error or warning fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# dpkg-shlibdeps works out the package's library dependencies.
-scripts/setup.sh dpkg-dev
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+# dpkg-shlibdeps (in dpkg-dev) works out the package's library dependencies.
+scripts/setup.sh dpkg-dev lintian
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
 cmake --build build/release
-cd build/release
-cpack -G DEB
+(cd build/release && cpack -G DEB)
+
+package="$(ls -t build/release/vorlane-function-viewer_*.deb | head -1)"
+lintian --fail-on error,warning --info "$package"
+echo "Checked $package"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh xvfb xauth xdotool imagemagick fonts-dejavu-extra
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
 cmake --build build/release --target vorlane-function-viewer sample_library
 
 output="$PWD/docs/screenshot.png"
@@ -25,6 +25,9 @@ while [ ! -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 # The file dialog's own settings stay out of the user's home.
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+# No desktop's dialog in place of Qt's own open dialog, which the keystrokes below drive.
+unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \
+    KDE_FULL_SESSION
 
 (cd build/release/samples && exec ../app/vorlane-function-viewer) &
 viewer=$!

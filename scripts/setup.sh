@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the viewer and its tests need, when any is missing;
-# other scripts name the extra packages they need as arguments.
+# Installs the Debian packages that building and running the viewer need, when any is
+# missing; other scripts name the extra packages they need (test tools, packaging
+# tools) as arguments.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    libqt6svg6
     fonts-dejavu-core fonts-dejavu-extra
-    strace valgrind
-    clang-14 libclang-rt-14-dev
-    libbenchmark-dev
     "$@"
 )
 

@@ -14,6 +14,9 @@ build_and_test() {
     ctest --test-dir "$folder" --output-on-failure
 }
 
-scripts/setup.sh
+# The tools the tests run besides the build's own: strace and valgrind for the scripted
+# session, Google Benchmark for the benchmarks' smoke run, the desktop's validators for
+# the install tree.
+scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON

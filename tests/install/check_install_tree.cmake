@@ -1,5 +1,7 @@
 # Installs the build tree into a fresh prefix and checks that the program, its desktop
-# entry, its icon and the sample library are where desktops look for them.
+# entry, its icon, its AppStream metadata, its manual page, its copyright and changelog
+# and the sample library are where desktops and Debian look for them, and that the
+# desktop's own validators accept the entry and the metadata.
 #   cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder to install into> -P check_install_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
@@ -12,6 +14,10 @@ foreach(file
         bin/vorlane-function-viewer
         share/applications/vorlane-function-viewer.desktop
         share/icons/hicolor/scalable/apps/vorlane-function-viewer.svg
+        share/metainfo/org.example.VorlaneFunctionViewer.metainfo.xml
+        share/man/man1/vorlane-function-viewer.1.gz
+        share/doc/vorlane-function-viewer/copyright
+        share/doc/vorlane-function-viewer/changelog.gz
         share/vorlane-function-viewer/VorlaneJ.vfv)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "missing from the install tree: ${file}")
@@ -22,9 +28,10 @@ file(STRINGS "${PREFIX}/share/applications/vorlane-function-viewer.desktop" entr
 foreach(line
         "[Desktop Entry]"
         "Type=Application"
-        "Exec=vorlane-function-viewer"
+        "Exec=${PREFIX}/bin/vorlane-function-viewer"
         "Icon=vorlane-function-viewer"
-        "Path=${PREFIX}/share/vorlane-function-viewer")
+        "Path=${PREFIX}/share/vorlane-function-viewer"
+        "StartupWMClass=VorlaneFunctionViewer")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
     endif()
@@ -35,11 +42,17 @@ if(NOT icon MATCHES "^<svg ")
     message(FATAL_ERROR "the icon is no SVG image")
 endif()
 
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(DESKTOP_FILE_VALIDATE)
-    execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/vorlane-function-viewer.desktop"
-                    RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "desktop-file-validate rejects the desktop entry")
-    endif()
+# Both come with scripts/test.sh's set-up (desktop-file-utils, appstream).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/vorlane-function-viewer.desktop"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate rejects the desktop entry")
+endif()
+
+# The whole tree: the metadata, and the desktop entry it launches.
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net "${PREFIX}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the AppStream metadata")
 endif()

@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""Reads the windows of a running program as a screen reader does (AT-SPI), for the
+desktop check scripts. Commands:
+
+  files                 the names the open file chooser lists, "*" before a selected one
+  centre ROLE NAME      the screen point at the middle of a control, as "x y"
+  geometry ROLE NAME    where a control is on the screen, as "WIDTHxHEIGHT+X+Y"
+  rows NAME             the rows of the list called NAME
+  controls WINDOW       "role: name" of every control in the window's client area, in reading order
+
+Each waits up to ten seconds for what it reads to appear, and fails when it does not.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def nodes(root):
+    yield root
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is not None:
+            yield from nodes(child)
+
+
+# The viewer's own windows, apart from the dialogs that GTK draws in the same process.
+VIEWER = "VorlaneFunctionViewer"
+
+
+def find(role, name=None, application_name=None):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application_name not in (None, application.name):
+            continue
+        for node in nodes(application):
+            if node.getRoleName() == role and (name is None or node.name == name):
+                return node
+    return None
+
+
+def read_now(read):
+    try:
+        found = read()
+    except Exception:  # the tree changes while it is read
+        return None
+    # Rows are named a moment after they appear.
+    return found if found and all(item.strip("*") for item in found) else None
+
+
+# What is read once it has stayed the same for half a second: folders are read and
+# lists filled in the background.
+def waiting_for(read):
+    deadline = time.monotonic() + 10
+    before = None
+    while time.monotonic() < deadline:
+        found = read_now(read)
+        if found and found == before:
+            return found
+        before = found
+        time.sleep(0.5)
+    sys.exit(f"{sys.argv[1:]}: nothing found, last read {before}")
+
+
+def listed_files():
+    table = find("table", "Files").queryTable()
+    names = []
+    for row in range(table.nRows):
+        # The name column's cell holds an icon cell and a text cell.
+        parts = list(nodes(table.getAccessibleAt(row, 0)))
+        name = next((part.name for part in parts if part.name), "")
+        selected = any(pyatspi.STATE_SELECTED in part.getState().getStates() for part in parts)
+        names.append(("*" if selected else "") + name)
+    return names
+
+
+def extents(role, name):
+    return find(role, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def centre(role, name):
+    box = extents(role, name)
+    return [f"{box.x + box.width // 2} {box.y + box.height // 2}"]
+
+
+def geometry(role, name):
+    box = extents(role, name)
+    return [f"{box.width}x{box.height}+{box.x}+{box.y}"]
+
+
+def rows(name):
+    return [child.name for child in nodes(find("list", name, VIEWER)) if child.getRoleName() == "list item"]
+
+
+def controls(window):
+    frame = find("frame", window, VIEWER)
+    client = next(child for child in frame if child.getRoleName() == "filler")
+    return [f"{child.getRoleName()}: {child.name}" for child in client]
+
+
+COMMANDS = {"files": listed_files, "centre": centre, "geometry": geometry, "rows": rows, "controls": controls}
+
+if __name__ == "__main__":
+    command = COMMANDS[sys.argv[1]]
+    print("\n".join(waiting_for(lambda: command(*sys.argv[2:]))))

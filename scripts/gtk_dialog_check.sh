@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Checks File > Load with the desktop's own Open dialog: the viewer under a virtual X
+# server with Qt's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3), driven by xdotool
+# and read through the screen readers' bus (AT-SPI). The GTK file chooser must open in
+# the viewer's folder with VorlaneJ.vfv selected, list only .vfv files under the first
+# filter and every file under "All Files", and the file chosen in it must load. On the
+# way it checks what a screen reader hears of the main window and the window's class
+# and icon. Writes docs/gtk-open-dialog.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# A bus of its own, so that the screen readers' registry is this run's alone.
+if [ -z "${VFV_CHECK_BUS:-}" ]; then
+    scripts/setup.sh xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-extra dbus-daemon at-spi2-core \
+        qt6-gtk-platformtheme python3-pyatspi gir1.2-atspi-2.0
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
+    cmake --build build/release --target vorlane-function-viewer sample_library make_sample_library
+    exec env VFV_CHECK_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+output="$PWD/docs/gtk-open-dialog.png"
+read_tree="$PWD/scripts/accessible_tree.py"
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    echo "The viewer's messages:" >&2
+    cat "$work/viewer.log" >&2
+    exit 1
+}
+# Compares what was read with what is expected, both one item a line.
+expect() {
+    local what=$1 actual=$2 expected=$3
+    [ "$actual" = "$expected" ] || fail "$what: got"$'\n'"$actual"$'\n'"expected"$'\n'"$expected"
+    echo "ok: $what"
+}
+click() { xdotool mousemove $1 click 1; }
+
+# The folder the viewer starts in: the sample, a second library to choose, and two
+# files that are no library.
+folder="$work/libraries"
+mkdir -p "$folder"
+cp build/release/samples/VorlaneJ.vfv "$folder/"
+printf '[Checks]\nfunction ChosenFile\n| ChosenFile()\n' >"$work/chosen.txt"
+build/release/tools/make_sample_library "$work/chosen.txt" "$folder/Chosen.vfv"
+echo "no extension" >"$folder/README"
+echo "another extension" >"$folder/notes.txt"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+mkdir -m 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORMTHEME=gtk3 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+viewer_program="$PWD/build/release/app/vorlane-function-viewer"
+(cd "$folder" && exec "$viewer_program") 2>"$work/viewer.log" &
+viewer=$!
+
+main="$(xdotool search --sync --onlyvisible --name '^Vorlane Tarvos Function Viewer$' | head -1)"
+expect "window class" "$(xprop -id "$main" WM_CLASS)" \
+    'WM_CLASS(STRING) = "vorlane-function-viewer", "VorlaneFunctionViewer"'
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 px icon"
+echo "ok: window icon"
+expect "what a screen reader reads" "$("$read_tree" controls 'Vorlane Tarvos Function Viewer')" \
+    "list: Functions
+label: Functions:
+list: Categories
+radio button: First Letters
+radio button: InStr
+label: Search Style:
+text: Function search
+text: Category search
+check box: Categories:
+list: The function
+label: The Function:
+list: Description
+label: Vorlane description of Function (if exists)"
+
+# File > Load: the menus have no access keys, so the menu opens with a click.
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" 15 10 click 1
+sleep 0.5
+xdotool key Down Return
+
+expect "first filter: the .vfv files, the proposed one selected" "$("$read_tree" files | LC_ALL=C sort)" \
+    "*VorlaneJ.vfv
+Chosen.vfv"
+xdotool mousemove 1279 1023 # no tool tip in the picture
+sleep 0.5
+import -window root -crop "$("$read_tree" geometry 'file chooser' '')" +repage "$output"
+
+click "$("$read_tree" centre 'combo box' 'Vorlane Function Viewer Files ')"
+sleep 0.5
+xdotool key Down Return
+sleep 1
+expect "\"All Files\": every file" "$("$read_tree" files | tr -d '*' | LC_ALL=C sort)" \
+    "Chosen.vfv
+README
+VorlaneJ.vfv
+notes.txt"
+
+click "$("$read_tree" centre 'table cell' 'Chosen.vfv')"
+sleep 0.3
+click "$("$read_tree" centre 'push button' 'Open')"
+expect "categories of the chosen file" "$("$read_tree" rows Categories)" "Checks"
+expect "functions of the chosen file" "$("$read_tree" rows Functions)" "ChosenFile"
+echo "Wrote $output"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Writes docs/scaled/main-<factor>.png and docs/scaled/about-<factor>.png: the main
+# window and the About window as Qt draws them at the scale factors 1, 1.25, 1.5 and 2
+# (QT_SCALE_FACTOR), under a virtual X server, to be looked at: every caption, circle,
+# box and frame drawn whole.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh xvfb xauth xdotool imagemagick
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
+cmake --build build/release --target vorlane-function-viewer
+
+output="$PWD/docs/scaled"
+mkdir -p "$output"
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+
+# A point of the window, from device-independent pixels to the screen's.
+scaled() { awk -v at="$1" -v factor="$factor" 'BEGIN { print int(at * factor) }'; }
+window() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+
+for factor in 1 1.25 1.5 2; do
+    QT_SCALE_FACTOR=$factor build/release/app/vorlane-function-viewer &
+    viewer=$!
+    main="$(window '^Vorlane Tarvos Function Viewer$')"
+    xdotool windowfocus --sync "$main"
+    sleep 0.5
+    import -window "$main" "$output/main-$factor.png"
+    # Help > About: the menus have no access keys; File opens with a click, Right moves on.
+    xdotool mousemove --window "$main" "$(scaled 15)" "$(scaled 10)" click 1
+    sleep 0.3
+    xdotool key Right Return
+    about="$(window '^Brought to you by ')"
+    sleep 0.5
+    import -window "$about" "$output/about-$factor.png"
+    kill "$viewer"
+    wait "$viewer" 2>/dev/null || true
+    viewer=""
+done
+echo "Wrote $output/main-*.png and $output/about-*.png"

@@ -1,0 +1,133 @@
+#include "tests/support/viewer_window.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface &accessibleOf(QObject &object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&object);
+    if (!interface)
+        qFatal("%s has no accessible interface", qPrintable(object.objectName()));
+    return *interface;
+}
+
+QStringList objectNames(const QList<QAccessibleInterface *> &interfaces)
+{
+    QStringList names;
+    for (const QAccessibleInterface *interface : interfaces)
+        names.append(interface->object() ? interface->object()->objectName() : QString());
+    return names;
+}
+
+} // namespace
+
+// What a screen reader learns of the main window: through QAccessible, as it does.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_viewer = std::make_unique<ViewerWindow>(); }
+    void cleanup() { m_viewer.reset(); }
+
+    void control_hasNameRoleAndDescription_data();
+    void control_hasNameRoleAndDescription();
+    void controls_areReadInTabOrder();
+    void label_namesTheControlItCaptions_data();
+    void label_namesTheControlItCaptions();
+
+private:
+    QAccessibleInterface &control(const char *objectName)
+    {
+        return accessibleOf(m_viewer->child<QWidget>(objectName));
+    }
+
+    std::unique_ptr<ViewerWindow> m_viewer;
+};
+
+void AccessibilityTest::control_hasNameRoleAndDescription_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("described");
+
+    const auto row = [](const char *objectName, QAccessible::Role role, const char *name, bool described) {
+        QTest::newRow(objectName) << QString::fromLatin1(objectName) << role << QString::fromLatin1(name)
+                                  << described;
+    };
+    row("lstFunctions", QAccessible::List, "Functions", true);
+    row("Label1_0", QAccessible::StaticText, "Functions:", false);
+    row("lstCat", QAccessible::List, "Categories", true);
+    row("optSearch1", QAccessible::RadioButton, "First Letters", true);
+    row("optSearch2", QAccessible::RadioButton, "InStr", true);
+    row("Label1_2", QAccessible::StaticText, "Search Style:", false);
+    row("txtFuncSearch", QAccessible::EditableText, "Function search", true);
+    row("txtCatSearch", QAccessible::EditableText, "Category search", true);
+    row("chkCat", QAccessible::CheckBox, "Categories:", true);
+    row("lstFuncView", QAccessible::List, "The function", true);
+    row("Label1_1", QAccessible::StaticText, "The Function:", false);
+    row("lstDesc", QAccessible::List, "Description", true);
+    row("Label1_3", QAccessible::StaticText, "Vorlane description of Function (if exists)", false);
+}
+
+void AccessibilityTest::control_hasNameRoleAndDescription()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(bool, described);
+
+    QAccessibleInterface &interface = control(qPrintable(objectName));
+    QCOMPARE(interface.role(), role);
+    QCOMPARE(interface.text(QAccessible::Name), name);
+    const QString description = interface.text(QAccessible::Description);
+    QCOMPARE(!description.isEmpty(), described);
+    QVERIFY2(description.size() <= 80, qPrintable(description));
+}
+
+// Reading the window from start to end meets the controls in the order Tab visits them,
+// each label where it stands in that order.
+void AccessibilityTest::controls_areReadInTabOrder()
+{
+    QAccessibleInterface &client = accessibleOf(m_viewer->child<QWidget>("client"));
+    QList<QAccessibleInterface *> children;
+    for (int at = 0; at < client.childCount(); ++at)
+        children.append(client.child(at));
+    QCOMPARE(objectNames(children),
+             QStringList({"lstFunctions", "Label1_0", "lstCat", "optSearch1", "optSearch2", "Label1_2",
+                          "txtFuncSearch", "txtCatSearch", "chkCat", "lstFuncView", "Label1_1", "lstDesc",
+                          "Label1_3"}));
+}
+
+void AccessibilityTest::label_namesTheControlItCaptions_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("captioned");
+
+    QTest::newRow("Functions:") << "Label1_0"
+                                << "lstFunctions";
+    QTest::newRow("Search Style:") << "Label1_2"
+                                   << "optSearch1";
+    QTest::newRow("The Function:") << "Label1_1"
+                                   << "lstFuncView";
+    QTest::newRow("description") << "Label1_3"
+                                 << "lstDesc";
+}
+
+void AccessibilityTest::label_namesTheControlItCaptions()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, captioned);
+
+    QList<QAccessibleInterface *> labelled;
+    for (const auto &relation : control(qPrintable(label)).relations(QAccessible::Labelled))
+        labelled.append(relation.first);
+    QCOMPARE(objectNames(labelled), QStringList({captioned}));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
