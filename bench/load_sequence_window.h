@@ -46,5 +46,6 @@ private:
     ScriptedOpenDialog m_openDialog;
     SilentMessageBox m_messageBox;
     IdleShell m_shell;
+    ListMatchHighlight m_functionsHighlight{m_lstFunctions};
     MainWindowLogic m_logic;
 };

@@ -8,7 +8,9 @@
 // A list box over a string model: filled in one update, so a million rows show at once.
 // rowClicked() is emitted once whenever a row is clicked (the selected one too), when
 // the keyboard or a drag selects a row, and when a row is selected in code. As in a
-// classic list box, the user cannot take the selection away, only move it.
+// classic list box, the user cannot take the selection away, only move it; with nothing
+// selected, Up or Down selects the first row; only the left button selects, so that a
+// right-click opens a context menu and changes nothing.
 class ListBox : public QListView {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;

@@ -14,7 +14,8 @@ class QMenu;
 class FunctionLibrary;
 
 // FuncMain: the viewer's one window. It builds and lays out the controls and forwards
-// each of their events to MainWindowLogic, which holds all the behaviour.
+// each of their events to MainWindowLogic, which holds all the behaviour; beside them
+// sit the keyboard's and copying's conveniences, which work on the widgets alone.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ private:
     void placeControls();
     void createMenus();
     void connectEvents();
+    void setupKeyboard();
+    void setupCopy();
 
     QWidget *const m_client;
     ListBox *const m_lstFunctions;
@@ -57,5 +60,6 @@ private:
     RadioOption m_firstLettersOption;
     FileOpenDialog m_openDialog;
     WarningMessageBox m_messageBox;
+    ListMatchHighlight m_functionsHighlight;
     MainWindowLogic m_logic;
 };
