@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/list_control.h"
+#include "literal_tool_tip.h"
 
 #include <QListView>
 #include <QStringListModel>
@@ -54,7 +55,7 @@ public:
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }
     void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
-    void setToolTipText(const QString &text) override { m_box.setToolTip(text); }
+    void setToolTipText(const QString &text) override { m_box.setToolTip(literalToolTip(text)); }
 
 private:
     ListBox &m_box;
