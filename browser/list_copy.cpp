@@ -47,7 +47,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ContextMenu)
+        // A disabled list takes no input, its menu included.
+        if (event->type() != QEvent::ContextMenu || !m_list.isEnabled())
             return QObject::eventFilter(watched, event);
         const auto *request = static_cast<QContextMenuEvent *>(event);
         show(rowOpenedOn(*request), request->globalPos());

@@ -1,6 +1,7 @@
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ private slots:
     void rightClick_copiesRowUnderPointerAndChangesNothing();
     void contextMenu_disablesWhatWouldCopyNothing_data();
     void contextMenu_disablesWhatWouldCopyNothing();
+    void rightClickOnDisabledList_opensNoMenu();
 
 private:
     QTemporaryDir m_folder;
@@ -271,6 +273,28 @@ void ListCopyTest::contextMenu_disablesWhatWouldCopyNothing()
 
     QCOMPARE(offered, enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// With the filter off the category list takes no input.
+void ListCopyTest::rightClickOnDisabledList_opensNoMenu()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
+    QTest::mouseClick(&m_viewer->child<QCheckBox>("chkCat"), Qt::LeftButton);
+    ListBox &categories = m_viewer->list("lstCat");
+    QVERIFY(!categories.isEnabled());
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&menuOpened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+
+    QTest::mouseClick(categories.window()->windowHandle(), Qt::RightButton, {},
+                      categories.viewport()->mapTo(categories.window(), rowCentre(categories, 0)));
+    QTest::qWait(1);
+
+    QVERIFY(!menuOpened);
 }
 
 QTEST_MAIN(ListCopyTest)
