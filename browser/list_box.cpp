@@ -59,7 +59,8 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         emit rowClicked();
 }
 
-// Qt would take a release without its press for a click of the row pressed last.
+// The press of another button was not passed on, so neither is its release: Qt would
+// take it for the end of a click on the row pressed last.
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
