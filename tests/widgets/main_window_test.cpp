@@ -122,6 +122,15 @@ RenderedToolTip rendered(const QString &toolTip)
     return shown;
 }
 
+// A small image in the folder, named shown.png: a path that markup could fetch.
+QString imageIn(const QTemporaryDir &folder)
+{
+    const QString image = folder.filePath(QStringLiteral("shown.png"));
+    if (!folder.isValid() || !QImage(4, 4, QImage::Format_RGB32).save(image))
+        qFatal("cannot write the test image");
+    return image;
+}
+
 // Rests the pointer on the list: Qt shows the list's tool tip.
 QString toolTipShownOver(ListBox &list)
 {
@@ -291,10 +300,7 @@ void MainWindowTest::textsFromFile_showLiterally()
 {
     QFETCH(QString, text);
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString image = folder.filePath(QStringLiteral("shown.png"));
-    QImage(4, 4, QImage::Format_RGB32).save(image);
-    text.replace(QStringLiteral("IMAGE"), image);
+    text.replace(QStringLiteral("IMAGE"), imageIn(folder));
     LibraryBytes library;
     library.add({{}, text, text, {}, text + QStringLiteral("\r\n"), {}});
     const QString path = folder.filePath(QStringLiteral("markup.vfv"));
@@ -330,13 +336,9 @@ void MainWindowTest::failureMessage_showsFileNameLiterally()
 {
     QFETCH(QString, fileName);
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("shown.png")));
+    imageIn(folder);
     const QString damaged = folder.filePath(fileName);
-    QFile file(damaged);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(QByteArray("\x05\x00", 2)), qint64(2));
-    file.close();
+    QVERIFY(writeBytesToFile(damaged, QByteArray("\x05\x00", 2)));
 
     ModalDriver driver;
     driver.expect(QStringLiteral("cdlgOpen"), [&damaged](QWidget &modal) {
