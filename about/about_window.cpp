@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "library/twips.h"
+#include "whole_text_font.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,13 +9,19 @@
 
 namespace {
 
+// Tahoma, and where it is not installed the sans font the package brings, rather than
+// whatever the system would put in its place.
+QStringList aboutFamilies()
+{
+    return {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
+}
+
 QLabel *createGreeting(QWidget *parent)
 {
     auto *greeting = new QLabel(AboutWindow::tr("Yeah!"), parent);
     greeting->setObjectName(QStringLiteral("lbl"));
     greeting->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Tahoma"), 24, QFont::Normal);
-    greeting->setFont(font);
+    greeting->setFont(AboutWindow::greetingFont());
     greeting->setGeometry(twipsRect(120, 120, 4335, 615));
     return greeting;
 }
@@ -24,6 +31,9 @@ QPlainTextEdit *createCredits(QWidget *parent)
     auto *credits = new QPlainTextEdit(AboutWindow::creditsText(), parent);
     credits->setObjectName(QStringLiteral("Text1"));
     credits->setReadOnly(true);
+    // The font is fitted so that the whole text shows: there is never anything to scroll to.
+    credits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    credits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = credits->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     credits->setPalette(palette);
@@ -44,21 +54,39 @@ AboutWindow::AboutWindow(QWidget *parent)
     setTabOrder(m_greeting, m_credits);
 }
 
+QFont AboutWindow::greetingFont()
+{
+    QFont font(QStringLiteral("Tahoma"), 24, QFont::Normal);
+    font.setFamilies(aboutFamilies());
+    return font;
+}
+
+// The largest size the credits may take; the box's size decides how large they show.
+QFont AboutWindow::creditsFont()
+{
+    QFont font;
+    font.setFamilies(aboutFamilies());
+    font.setPixelSize(12);
+    return font;
+}
+
 const QString &AboutWindow::creditsText()
 {
-    static const QString text = tr("To reach me, leave a note where script writers of the game meet.\n"
+    static const QString text = tr("Find me where the game's scripters meet.\n"
                                    " \n"
                                    " \n"
-                                   "Thanks to the makers of the game for a world worth scripting.\n"
-                                   "This viewer is an unofficial tool made by a player for players.\n"
-                                   "No harm is meant and no rights are claimed.\n"
+                                   "Thanks to the game's makers for the game!\n"
+                                   "Unofficial: made by a player, for players.\n"
+                                   "No harm meant; no rights claimed.\n"
                                    "  \n"
-                                   "Hope it helps your scripts, and more tools will follow!\n");
+                                   "Hope it helps! More tools will follow.\n");
     return text;
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
+    // The credits box has its size only now that it is shown.
+    fitFontToWholeText(*m_credits, creditsFont());
     // Shown again after the user closed it: as it was first shown, not where it was left.
     showCreditsFromTheTop();
     centerOnScreen();

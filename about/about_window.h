@@ -12,6 +12,9 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
     static const QString &creditsText();
+    // "Yeah!" in Tahoma, 24 point, or the named fallback where Tahoma is missing.
+    static QFont greetingFont();
+    static QFont creditsFont();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "logic/controls.h"
+#include "match_highlight_delegate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-// The logic's view of the window's single-line boxes, check box and option button.
+// The logic's view of the window's single-line boxes, check box, option button and the
+// function list's highlight.
 
 class LineEditBox : public TextBox {
 public:
@@ -36,4 +39,24 @@ public:
 
 private:
     const QRadioButton &m_button;
+};
+
+// Draws a list's rows through a highlighting delegate, which the list owns.
+class ListMatchHighlight : public MatchHighlight {
+public:
+    explicit ListMatchHighlight(QAbstractItemView &list)
+        : m_list(list)
+        , m_delegate(new MatchHighlightDelegate(&list))
+    {
+        list.setItemDelegate(m_delegate);
+    }
+    void setBuiltBy(const std::optional<FunctionSearch> &search) override
+    {
+        m_delegate->setSearch(search);
+        m_list.viewport()->update();
+    }
+
+private:
+    QAbstractItemView &m_list;
+    MatchHighlightDelegate *const m_delegate;
 };

@@ -1,5 +1,6 @@
 #include "list_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ListBox::ListBox(QWidget *parent) : QListView(parent)
@@ -49,11 +50,34 @@ void ListBox::selectRow(int row)
 // A click on a row is an event even when it changes nothing; one below the rows is not.
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     m_callerReports = true;
     QListView::mousePressEvent(event);
     m_callerReports = false;
     if (indexAt(event->position().toPoint()).isValid())
         emit rowClicked();
+}
+
+// The press of another button was not passed on, so neither is its release: Qt would
+// take it for the end of a click on the row pressed last.
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mouseReleaseEvent(event);
+}
+
+// Taking the focus makes the first row current without selecting it; Qt would move on
+// from there and skip it.
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (arrow && plain && selectedRow() < 0 && rowCount() > 0) {
+        selectionModel()->setCurrentIndex(m_model.index(0), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 // Keys and drags reach the handling through the selection they change. Merely making a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/list_control.h"
+#include "literal_tool_tip.h"
 
 #include <QListView>
 #include <QStringListModel>
@@ -8,7 +9,9 @@
 // A list box over a string model: filled in one update, so a million rows show at once.
 // rowClicked() is emitted once whenever a row is clicked (the selected one too), when
 // the keyboard or a drag selects a row, and when a row is selected in code. As in a
-// classic list box, the user cannot take the selection away, only move it.
+// classic list box, the user cannot take the selection away, only move it; with nothing
+// selected, Up or Down selects the first row; only the left button selects, so that a
+// right-click opens a context menu and changes nothing.
 class ListBox : public QListView {
     Q_OBJECT
 public:
@@ -27,6 +30,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
@@ -50,7 +55,7 @@ public:
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }
     void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
-    void setToolTipText(const QString &text) override { m_box.setToolTip(text); }
+    void setToolTipText(const QString &text) override { m_box.setToolTip(literalToolTip(text)); }
 
 private:
     ListBox &m_box;

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 
 namespace {
 
@@ -26,34 +28,70 @@ QString allLines(const ListBox &list)
     return text;
 }
 
-void copySelectedRow(const ListBox &list)
+void copyRow(const ListBox &list, int row)
 {
-    const int row = list.selectedRow();
     if (row >= 0)
         QGuiApplication::clipboard()->setText(list.rowText(row));
 }
 
-QAction *addAction(ListBox &list, const QString &text)
-{
-    auto *action = new QAction(text, &list);
-    list.addAction(action);
-    return action;
-}
+// The context menu of one list, built when it opens: "Copy" copies the row the menu was
+// opened on (the row under the pointer, or from the keyboard the selected row) and
+// leaves the selection where it is; an entry with nothing to copy is disabled.
+class CopyMenu : public QObject {
+public:
+    CopyMenu(ListBox &list, CopyScope scope) : QObject(&list), m_list(list), m_scope(scope)
+    {
+        list.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A disabled list takes no input, its menu included.
+        if (event->type() != QEvent::ContextMenu || !m_list.isEnabled())
+            return QObject::eventFilter(watched, event);
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        show(rowOpenedOn(*request), request->globalPos());
+        return true;
+    }
+
+private:
+    int rowOpenedOn(const QContextMenuEvent &request) const
+    {
+        if (request.reason() == QContextMenuEvent::Keyboard)
+            return m_list.selectedRow();
+        const QModelIndex under = m_list.indexAt(request.pos());
+        return under.isValid() ? under.row() : -1;
+    }
+
+    void show(int row, const QPoint &where)
+    {
+        QMenu menu(&m_list);
+        ListBox &list = m_list;
+        QAction *copy = menu.addAction(ListBox::tr("Copy"), &list, [&list, row] { copyRow(list, row); });
+        copy->setEnabled(row >= 0);
+        if (m_scope == CopyScope::SelectedRowOrAll) {
+            QAction *copyAll = menu.addAction(ListBox::tr("Copy All"), &list, [&list] {
+                QGuiApplication::clipboard()->setText(allLines(list));
+            });
+            copyAll->setEnabled(list.rowCount() > 0);
+        }
+        menu.exec(where);
+    }
+
+    ListBox &m_list;
+    CopyScope m_scope;
+};
 
 } // namespace
 
 void addCopyActions(ListBox &list, CopyScope scope)
 {
-    list.setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    QAction *copy = addAction(list, ListBox::tr("Copy"));
+    auto *copy = new QAction(ListBox::tr("Copy"), &list);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, &list, [&list] { copySelectedRow(list); });
+    list.addAction(copy);
+    QObject::connect(copy, &QAction::triggered, &list, [&list] { copyRow(list, list.selectedRow()); });
 
-    if (scope == CopyScope::SelectedRowOrAll) {
-        QAction *copyAll = addAction(list, ListBox::tr("Copy All"));
-        QObject::connect(copyAll, &QAction::triggered, &list,
-                         [&list] { QGuiApplication::clipboard()->setText(allLines(list)); });
-    }
+    new CopyMenu(list, scope);
 }

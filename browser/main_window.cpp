@@ -1,8 +1,9 @@
 #include "main_window.h"
 
 #include "caption_font.h"
-#include "keyboard_and_copy.h"
 #include "library/twips.h"
+#include "list_copy.h"
+#include "search_box_keys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -45,9 +46,10 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_categorySearchBox(*m_txtCatSearch)
     , m_categoryCheckBox(*m_chkCat)
     , m_firstLettersOption(*m_optSearch1)
+    , m_functionsHighlight(*m_lstFunctions)
     , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
                         m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
-                        openDialog, messageBox, shell})
+                        openDialog, messageBox, shell, m_functionsHighlight})
 {
     setObjectName(QStringLiteral("FuncMain"));
     setWindowTitle(tr("Vorlane Tarvos Function Viewer"));
@@ -58,8 +60,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     describeForScreenReaders();
     createMenus();
     connectEvents();
-    addKeyboardAndCopy(*this, {*m_lstFunctions, *m_lstCat, *m_lstFuncView, *m_lstDesc, *m_txtFuncSearch,
-                               *m_txtCatSearch, *m_optSearch1});
+    setupKeyboard();
+    setupCopy();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_lstFunctions->setFocus();
 }
@@ -143,6 +145,24 @@ void MainWindow::connectEvents()
     connect(m_mnuFLoad, &QAction::triggered, this, [this] { m_logic.mnuFLoad_Click(); });
     connect(m_mnuFQuit, &QAction::triggered, this, [this] { m_logic.mnuFQuit_Click(); });
     connect(m_mnuHAbout, &QAction::triggered, this, [this] { m_logic.mnuHAbout_Click(); });
+}
+
+// Working from the keyboard beside a script editor: the search boxes steer their lists,
+// Ctrl+L goes to the function search, Enter from there to the function's text.
+void MainWindow::setupKeyboard()
+{
+    new SearchBoxKeys(*m_txtFuncSearch, *m_lstFunctions);
+    new SearchBoxKeys(*m_txtCatSearch, *m_lstCat);
+    addFocusShortcut(*this, *m_txtFuncSearch);
+    moveOnWithFirstRow(*m_txtFuncSearch, *m_lstFunctions, *m_lstFuncView);
+}
+
+void MainWindow::setupCopy()
+{
+    addCopyActions(*m_lstFunctions, CopyScope::SelectedRow);
+    addCopyActions(*m_lstCat, CopyScope::SelectedRow);
+    addCopyActions(*m_lstFuncView, CopyScope::SelectedRowOrAll);
+    addCopyActions(*m_lstDesc, CopyScope::SelectedRowOrAll);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -12,8 +12,9 @@ class QMenu;
 class FunctionLibrary;
 
 // FuncMain: the viewer's one window. It builds and lays out the controls and forwards
-// each of their events to MainWindowLogic, which holds all the behaviour. What it asks
-// the user through, the open dialog and the message box, comes from outside.
+// each of their events to MainWindowLogic, which holds all the behaviour; beside them
+// sit the keyboard's and copying's conveniences, which work on the widgets alone. What
+// it asks the user through, the open dialog and the message box, comes from outside.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ private:
     void describeForScreenReaders();
     void createMenus();
     void connectEvents();
+    void setupKeyboard();
+    void setupCopy();
 
     QWidget *const m_client;
     ListBox *const m_lstFunctions;
@@ -56,5 +59,6 @@ private:
     LineEditBox m_categorySearchBox;
     CheckBoxControl m_categoryCheckBox;
     RadioOption m_firstLettersOption;
+    ListMatchHighlight m_functionsHighlight;
     MainWindowLogic m_logic;
 };

@@ -38,10 +38,9 @@ void layOut(QTextLayout &layout, const MatchSpan &span)
 
 } // namespace
 
-void MatchHighlightDelegate::setSearch(const QString &searchText, SearchStyle style)
+void MatchHighlightDelegate::setSearch(const std::optional<FunctionSearch> &search)
 {
-    m_searchText = searchText;
-    m_style = style;
+    m_search = search;
 }
 
 void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -49,7 +48,8 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const std::optional<MatchSpan> span = searchMatchSpan(item.text, m_searchText, m_style);
+    const std::optional<MatchSpan> span =
+        m_search ? searchMatchSpan(item.text, m_search->text, m_search->style) : std::nullopt;
     if (!span) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

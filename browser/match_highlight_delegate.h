@@ -1,22 +1,22 @@
 #pragma once
 
-#include "logic/search_match.h"
+#include "logic/controls.h"
 
 #include <QStyledItemDelegate>
 
-// Paints a list's rows with the characters that match the search text in bold, found
-// by the searches' own rule. Only the rows on screen are painted, so a keystroke on a
-// long list costs no more than without it.
+// Paints a list's rows with the characters that the search which built them matched in
+// bold, found by the searches' own rule; with no search, rows are painted plainly. Only
+// the rows on screen are painted, so a keystroke on a long list costs no more than
+// without it.
 class MatchHighlightDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void setSearch(const QString &searchText, SearchStyle style);
+    void setSearch(const std::optional<FunctionSearch> &search);
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
 private:
-    QString m_searchText;
-    SearchStyle m_style = SearchStyle::FirstLetters;
+    std::optional<FunctionSearch> m_search;
 };

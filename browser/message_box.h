@@ -13,6 +13,8 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, m_parent);
         box.setObjectName(QStringLiteral("messageBox"));
+        // The text names a file, and a file's name is no markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 

@@ -1,8 +1,9 @@
 #include "search_box_keys.h"
 
+#include "list_box.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -43,10 +44,6 @@ bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event)
     if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     if (movesListSelection(keyEvent->key())) {
-        // A list given the focus once keeps an unselected current row; from the box, the
-        // first key into a list without a selection starts at its first row.
-        if (!m_list.selectionModel()->hasSelection())
-            m_list.selectionModel()->clearCurrentIndex();
         QKeyEvent forwarded(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers());
         QCoreApplication::sendEvent(&m_list, &forwarded);
         return true;
@@ -67,8 +64,11 @@ void addFocusShortcut(QWidget &window, QLineEdit &box)
     });
 }
 
-void moveFocusOnEnter(QLineEdit &box, QWidget &next)
+void moveOnWithFirstRow(QLineEdit &box, ListBox &list, QWidget &next)
 {
-    QObject::connect(&box, &QLineEdit::returnPressed, &next,
-                     [&next] { next.setFocus(Qt::OtherFocusReason); });
+    QObject::connect(&box, &QLineEdit::returnPressed, &next, [&list, &next] {
+        if (list.selectedRow() < 0 && list.rowCount() > 0)
+            list.selectRow(0);
+        next.setFocus(Qt::OtherFocusReason);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class ListBox;
 class QAbstractItemView;
 class QLineEdit;
 class QWidget;
@@ -26,5 +27,7 @@ private:
 // Ctrl+L anywhere in the window puts the focus into the box with its text selected.
 void addFocusShortcut(QWidget &window, QLineEdit &box);
 
-// Enter in the box moves the focus on to the next widget of one's choosing.
-void moveFocusOnEnter(QLineEdit &box, QWidget &next);
+// Enter in the box moves the focus on to the next widget of one's choosing; when no row
+// of the list is selected, it first selects the list's first row, as a click would, so
+// that there is something to go on with.
+void moveOnWithFirstRow(QLineEdit &box, ListBox &list, QWidget &next);

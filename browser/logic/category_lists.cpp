@@ -35,7 +35,7 @@ void MainWindowLogic::RefreshFunctionList()
         if (filter.admits(record))
             records.push_back(record);
     }
-    m_functionList.showRecords(*table, std::move(records));
+    m_functionList.showRecords(*table, std::move(records), std::nullopt);
 }
 
 void MainWindowLogic::SaveCategoryNames()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "search_match.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The controls the main window's logic touches besides its lists, as plain
 // interfaces so that the logic can be driven by fakes.
@@ -14,6 +18,22 @@ public:
     // it already has is no change and runs nothing.
     virtual void setText(const QString &text) = 0;
     virtual void setEnabled(bool enabled) = 0;
+};
+
+// The function search that built the function list: the text it searched for, in its style.
+struct FunctionSearch {
+    QString text;
+    SearchStyle style = SearchStyle::FirstLetters;
+    friend bool operator==(const FunctionSearch &, const FunctionSearch &) = default;
+};
+
+// Marks in the function list's rows what the search that built the list matched.
+class MatchHighlight {
+public:
+    virtual ~MatchHighlight() = default;
+    // Nothing: the rows were built by no search (a category click, a filter change, a
+    // load), and nothing is marked.
+    virtual void setBuiltBy(const std::optional<FunctionSearch> &search) = 0;
 };
 
 class CheckBox {

@@ -2,16 +2,19 @@
 
 #include "picked_rows.h"
 
-void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records)
+void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records,
+                               const std::optional<FunctionSearch> &builtBy)
 {
     const QStringList names = pickedRows(table.names(), records);
     m_records = std::move(records);
+    m_highlight.setBuiltBy(builtBy);
     m_control.setRows(names);
 }
 
 void FunctionList::clear()
 {
     m_records.clear();
+    m_highlight.setBuiltBy(std::nullopt);
     m_control.clear();
 }
 

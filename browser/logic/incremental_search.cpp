@@ -14,7 +14,8 @@ void MainWindowLogic::txtFuncSearch_Change()
         return;
     }
     const CategoryFilter filter = categoryFilter(*table);
-    const QString typed = searchKey(m_controls.txtFuncSearch.text());
+    const QString text = m_controls.txtFuncSearch.text();
+    const QString typed = searchKey(text);
     const SearchStyle style = searchStyle();
     // Room for every record: a vector grown row by row copies itself again and again,
     // and room not written to costs no memory.
@@ -24,7 +25,7 @@ void MainWindowLogic::txtFuncSearch_Change()
         if (filter.admits(record))
             records.push_back(record);
     });
-    m_functionList.showRecords(*table, std::move(records));
+    m_functionList.showRecords(*table, std::move(records), FunctionSearch{text, style});
 }
 
 // Leaves no category selected and the function list as it was.

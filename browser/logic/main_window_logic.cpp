@@ -4,7 +4,7 @@ MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowContr
     : m_library(library)
     , m_controls(controls)
     , m_categoryList(controls.lstCat)
-    , m_functionList(controls.lstFunctions)
+    , m_functionList(controls.lstFunctions, controls.lstFunctionsHighlight)
 {
 }
 

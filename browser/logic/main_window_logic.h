@@ -26,6 +26,7 @@ struct MainWindowControls {
     OpenDialog &cdlgOpen;
     MessageDisplay &messageBox;
     ProgramShell &shell;
+    MatchHighlight &lstFunctionsHighlight;
 };
 
 // The behaviour of the main window: one method per handled control event. The window

@@ -1,8 +1,10 @@
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +23,11 @@ private slots:
     void contextMenu_offersCopyAndInTextListsCopyAll();
     void copyAll_copiesWholeTextWithPlatformLineBreaks_data();
     void copyAll_copiesWholeTextWithPlatformLineBreaks();
+    void rightClick_copiesRowUnderPointerAndChangesNothing_data();
+    void rightClick_copiesRowUnderPointerAndChangesNothing();
+    void contextMenu_disablesWhatWouldCopyNothing_data();
+    void contextMenu_disablesWhatWouldCopyNothing();
+    void rightClickOnDisabledList_opensNoMenu();
 
 private:
     QTemporaryDir m_folder;
@@ -46,6 +53,26 @@ void withContextMenu(ListBox &list, const std::function<void(QMenu &)> &act)
     QApplication::sendEvent(list.viewport(), &event);
 }
 
+QPoint rowCentre(const ListBox &list, int row)
+{
+    return list.visualRect(list.model()->index(row, 0)).center();
+}
+
+// A right-click as the window system delivers it: the press, the context menu it opens,
+// the release.
+void rightClick(ListBox &list, const QPoint &where, const std::function<void(QMenu &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        act(*menu);
+        menu->close();
+    });
+    QWindow *window = list.window()->windowHandle();
+    const QPoint inWindow = list.viewport()->mapTo(list.window(), where);
+    QTest::mouseClick(window, Qt::RightButton, {}, inWindow);
+}
+
 QStringList entryTexts(const QMenu &menu)
 {
     QStringList texts;
@@ -61,6 +88,7 @@ void ListCopyTest::initTestCase()
     QVERIFY(m_folder.isValid());
     writeLibrary(m_folder.path(),
                  {{{}, QStringLiteral("Motion"), QStringLiteral("Spin"), kDescription, kFunctionText, {}},
+                  {{}, QStringLiteral("Motion"), QStringLiteral("Twirl"), {}, {}, {}},
                   {{}, QStringLiteral("Sound"), QStringLiteral("Hum"), {}, {}, {}}});
 }
 
@@ -166,6 +194,107 @@ void ListCopyTest::copyAll_copiesWholeTextWithPlatformLineBreaks()
                     [](QMenu &menu) { menu.actions().constLast()->trigger(); });
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void ListCopyTest::rightClick_copiesRowUnderPointerAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("category") << "lstCat" << 1;
+    QTest::newRow("function") << "lstFunctions" << 1;
+    QTest::newRow("function text") << "lstFuncView" << 2;
+    QTest::newRow("description") << "lstDesc" << 1;
+}
+
+// The category list's click would switch the category and rebuild the function list.
+void ListCopyTest::rightClick_copiesRowUnderPointerAndChangesNothing()
+{
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
+    ListBox &listBox = m_viewer->list(list.toLatin1());
+    const QList<QByteArray> names{"lstFunctions", "lstCat", "lstFuncView", "lstDesc"};
+    QList<QStringList> rowsBefore;
+    QList<int> selectedBefore;
+    QList<std::shared_ptr<QSignalSpy>> clicks;
+    for (const QByteArray &name : names) {
+        rowsBefore.append(m_viewer->rows(name));
+        selectedBefore.append(m_viewer->list(name).selectedRow());
+        clicks.append(std::make_shared<QSignalSpy>(&m_viewer->list(name), &ListBox::rowClicked));
+    }
+    QVERIFY(row < listBox.rowCount() && listBox.selectedRow() != row);
+    QStringList offered;
+
+    rightClick(listBox, rowCentre(listBox, row), [&offered](QMenu &menu) {
+        offered = entryTexts(menu);
+        menu.actions().constFirst()->trigger();
+    });
+
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), listBox.rowText(row));
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        QCOMPARE(m_viewer->rows(names[at]), rowsBefore[at]);
+        QCOMPARE(m_viewer->list(names[at]).selectedRow(), selectedBefore[at]);
+        QCOMPARE(clicks[at]->count(), 0);
+    }
+}
+
+void ListCopyTest::contextMenu_disablesWhatWouldCopyNothing_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("functionShown"); // the function clicked first
+    QTest::addColumn<bool>("belowRows");    // opened with the mouse below the last row
+    QTest::addColumn<QList<bool>>("enabled");
+
+    QTest::newRow("on a row") << "lstFuncView" << 0 << false << QList<bool>{true, true};
+    QTest::newRow("below the rows") << "lstFuncView" << 0 << true << QList<bool>{false, true};
+    QTest::newRow("below the categories") << "lstCat" << 0 << true << QList<bool>{false};
+    QTest::newRow("empty text list") << "lstFuncView" << 1 << true << QList<bool>{false, false};
+    QTest::newRow("empty description") << "lstDesc" << 1 << true << QList<bool>{false, false};
+}
+
+void ListCopyTest::contextMenu_disablesWhatWouldCopyNothing()
+{
+    QFETCH(QString, list);
+    QFETCH(int, functionShown);
+    QFETCH(bool, belowRows);
+    QFETCH(QList<bool>, enabled);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
+    m_viewer->list("lstFunctions").selectRow(functionShown);
+    ListBox &listBox = m_viewer->list(list.toLatin1());
+    const QPoint where = belowRows ? QPoint(10, listBox.viewport()->height() - 5) : rowCentre(listBox, 0);
+    QList<bool> offered;
+
+    rightClick(listBox, where, [&offered](QMenu &menu) {
+        for (const QAction *action : menu.actions())
+            offered.append(action->isEnabled());
+    });
+
+    QCOMPARE(offered, enabled);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// With the filter off the category list takes no input.
+void ListCopyTest::rightClickOnDisabledList_opensNoMenu()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
+    QTest::mouseClick(&m_viewer->child<QCheckBox>("chkCat"), Qt::LeftButton);
+    ListBox &categories = m_viewer->list("lstCat");
+    QVERIFY(!categories.isEnabled());
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&menuOpened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+
+    QTest::mouseClick(categories.window()->windowHandle(), Qt::RightButton, {},
+                      categories.viewport()->mapTo(categories.window(), rowCentre(categories, 0)));
+    QTest::qWait(1);
+
+    QVERIFY(!menuOpened);
 }
 
 QTEST_MAIN(ListCopyTest)

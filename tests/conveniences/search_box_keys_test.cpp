@@ -1,6 +1,7 @@
 #include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,7 +20,10 @@ private slots:
     void escInSearchBox_emptiesItAndRunsItsSearch_data();
     void escInSearchBox_emptiesItAndRunsItsSearch();
     void ctrlL_focusesFunctionSearchWithItsTextSelected();
-    void enterInFunctionSearch_focusesFunctionText();
+    void enterInFunctionSearch_selectsFirstRowWhenNoneAndFocusesFunctionText_data();
+    void enterInFunctionSearch_selectsFirstRowWhenNoneAndFocusesFunctionText();
+    void firstArrowInListWithNothingSelected_selectsFirstRow_data();
+    void firstArrowInListWithNothingSelected_selectsFirstRow();
 
 private:
     QTemporaryDir m_folder;
@@ -183,14 +187,72 @@ void SearchBoxKeysTest::ctrlL_focusesFunctionSearchWithItsTextSelected()
     QCOMPARE(searchBox.selectedText(), QStringLiteral("F1"));
 }
 
-void SearchBoxKeysTest::enterInFunctionSearch_focusesFunctionText()
+void SearchBoxKeysTest::enterInFunctionSearch_selectsFirstRowWhenNoneAndFocusesFunctionText_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QString>("shownAfter"); // the function text list's first row
+
+    QTest::newRow("nothing selected") << "" << -1 << 0 << "text of F00";
+    QTest::newRow("nothing selected, search result") << "f3" << -1 << 0 << "text of F30";
+    QTest::newRow("a row selected") << "" << 5 << 5 << "text of F05";
+    QTest::newRow("no rows") << "x" << -1 << -1 << "";
+}
+
+// Enter selects the first row as a click would, so its text is shown and Ctrl+C has
+// something to copy.
+void SearchBoxKeysTest::enterInFunctionSearch_selectsFirstRowWhenNoneAndFocusesFunctionText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, selectedBefore);
+    QFETCH(int, selectedAfter);
+    QFETCH(QString, shownAfter);
     auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
+    ListBox &functions = m_viewer->list("lstFunctions");
     searchBox.setFocus();
+    QTest::keyClicks(&searchBox, typed);
+    if (selectedBefore >= 0)
+        functions.selectRow(selectedBefore);
+    QCOMPARE(functions.selectedRow(), selectedBefore);
 
     QTest::keyClick(&searchBox, Qt::Key_Return);
 
+    QCOMPARE(functions.selectedRow(), selectedAfter);
+    QCOMPARE(m_viewer->list("lstFuncView").rowText(0), shownAfter);
     QVERIFY(m_viewer->list("lstFuncView").hasFocus());
+}
+
+void SearchBoxKeysTest::firstArrowInListWithNothingSelected_selectsFirstRow_data()
+{
+    QTest::addColumn<QString>("typed"); // in the function search, before
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Down") << "" << int(Qt::Key_Down);
+    QTest::newRow("Down, one row") << "f07" << int(Qt::Key_Down);
+    QTest::newRow("Up") << "" << int(Qt::Key_Up);
+}
+
+// After a load, or when the focus comes back, the list has a focus frame on its first
+// row but nothing selected.
+void SearchBoxKeysTest::firstArrowInListWithNothingSelected_selectsFirstRow()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    ListBox &functions = m_viewer->list("lstFunctions");
+    auto &searchBox = m_viewer->child<QLineEdit>("txtFuncSearch");
+    searchBox.setFocus();
+    QTest::keyClicks(&searchBox, typed);
+    // Taking the focus makes the first row current, not selected.
+    functions.setFocus();
+    QCOMPARE(functions.selectedRow(), -1);
+    QSignalSpy clicks(&functions, &ListBox::rowClicked);
+
+    QTest::keyClick(&functions, Qt::Key(key));
+
+    QCOMPARE(functions.selectedRow(), 0);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(m_viewer->list("lstFuncView").rowText(0), QStringLiteral("text of ") + functions.rowText(0));
 }
 
 QTEST_MAIN(SearchBoxKeysTest)

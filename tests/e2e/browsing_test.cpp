@@ -243,24 +243,24 @@ void BrowsingTest::clickRows_showDetailsAndToolTips()
     QCOMPARE(functionClicks.count(), 1);
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Abs(x, y)", "Distance of two values."}));
     QCOMPARE(m_viewer->rows("lstDesc"), QStringList({"Two-value form."}));
-    QCOMPARE(functions.toolTip(), "Abs");
+    QCOMPARE(functions.toolTip(), literalToolTip("Abs"));
 
     functions.setToolTip("stale");
     m_viewer->clickRow("lstFunctions", 3);
     QCOMPARE(functionClicks.count(), 2);
-    QCOMPARE(functions.toolTip(), "Abs");
+    QCOMPARE(functions.toolTip(), literalToolTip("Abs"));
 
     m_viewer->clickRow("lstFuncView", 1);
-    QCOMPARE(functionText.toolTip(), "Distance of two values.");
+    QCOMPARE(functionText.toolTip(), literalToolTip("Distance of two values."));
     functionText.setToolTip("stale");
     m_viewer->clickRow("lstFuncView", 1);
-    QCOMPARE(functionText.toolTip(), "Distance of two values.");
+    QCOMPARE(functionText.toolTip(), literalToolTip("Distance of two values."));
 
     m_viewer->clickRow("lstFunctions", 0);
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Abs(x)", "Returns the size of x."}));
     QTest::keyClick(&functions, Qt::Key_Down);
     QCOMPARE(functionClicks.count(), 4);
-    QCOMPARE(functions.toolTip(), "Max");
+    QCOMPARE(functions.toolTip(), literalToolTip("Max"));
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Max(a, b)"}));
     QCOMPARE(m_viewer->rows("lstDesc"), QStringList());
 }

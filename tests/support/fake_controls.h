@@ -56,6 +56,13 @@ private:
     QString m_text;
 };
 
+class FakeMatchHighlight : public MatchHighlight {
+public:
+    void setBuiltBy(const std::optional<FunctionSearch> &search) override { builtBy = search; }
+
+    std::optional<FunctionSearch> builtBy;
+};
+
 class FakeCheckBox : public CheckBox {
 public:
     int value() const override { return checked ? 1 : 0; }

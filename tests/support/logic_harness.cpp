@@ -18,7 +18,7 @@ LibraryBytes libraryOf(const QStringList &categoryAndNames)
 
 LogicHarness::LogicHarness()
     : logic(library, {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat,
-                      optSearch1, cdlgOpen, messageBox, shell})
+                      optSearch1, cdlgOpen, messageBox, shell, lstFunctionsHighlight})
 {
     lstFunctions.onClick =
         handler(QStringLiteral("lstFunctions_Click"), &MainWindowLogic::lstFunctions_Click);

@@ -55,6 +55,7 @@ struct LogicHarness {
     FakeOpenDialog cdlgOpen;
     FakeMessageBox messageBox;
     FakeProgramShell shell;
+    FakeMatchHighlight lstFunctionsHighlight;
     MainWindowLogic logic;
 
 private:

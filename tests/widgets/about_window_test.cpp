@@ -1,5 +1,7 @@
 #include "about/about_window.h"
+#include "about/whole_text_font.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -12,12 +14,39 @@ private slots:
     void window_isFixedSizeToolWindow();
     void greeting_isLargeAndCentred();
     void credits_areReadOnlyInTheirBox();
+    void credits_showWholeWithoutScrolling();
+    void fitFontToWholeText_choosesLargestSizeThatShowsWholeText_data();
+    void fitFontToWholeText_choosesLargestSizeThatShowsWholeText();
     void credits_haveTheirLineShape();
     void credits_holdNoContactAddress();
 
 private:
     AboutWindow m_window;
 };
+
+namespace {
+
+// The first of the font's families that is installed: the one the program means to use.
+QString installedFamilyOf(const QFont &font)
+{
+    for (const QString &family : font.families()) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return QStringLiteral("none of ") + font.families().join(u',');
+}
+
+// The text's end, its last line with the margin below it, lies inside the box, with the
+// pixel to spare that the box asks before it would offer to scroll.
+bool showsWholeText(const QPlainTextEdit &box)
+{
+    QTextCursor end(box.document());
+    end.movePosition(QTextCursor::End);
+    const qreal below = box.document()->documentMargin() + 1;
+    return box.cursorRect(end).bottom() + below < box.viewport()->height();
+}
+
+} // namespace
 
 void AboutWindowTest::window_isFixedSizeToolWindow()
 {
@@ -37,9 +66,12 @@ void AboutWindowTest::greeting_isLargeAndCentred()
     QCOMPARE(greeting->text(), QStringLiteral("Yeah!"));
     QCOMPARE(greeting->geometry(), QRect(8, 8, 289, 41));
     QCOMPARE(greeting->alignment(), Qt::AlignCenter);
-    QCOMPARE(greeting->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(greeting->font().pointSize(), 24);
-    QCOMPARE(greeting->font().weight(), QFont::Normal);
+    QCOMPARE(greeting->font().families().constFirst(), QStringLiteral("Tahoma"));
+    const QFontInfo used(greeting->font());
+    QCOMPARE(used.family(), installedFamilyOf(greeting->font()));
+    QCOMPARE(used.pointSize(), 24);
+    QCOMPARE(used.weight(), int(QFont::Normal));
+    QVERIFY(!used.italic());
     QVERIFY(greeting->sizeHint().width() <= greeting->width());
     QVERIFY(greeting->sizeHint().height() <= greeting->height());
 }
@@ -51,6 +83,56 @@ void AboutWindowTest::credits_areReadOnlyInTheirBox()
     QCOMPARE(credits->geometry(), QRect(8, 64, 297, 137));
     QVERIFY(credits->isReadOnly());
     QCOMPARE(credits->palette().color(QPalette::Base), credits->palette().color(QPalette::Button));
+}
+
+// Run at several scale factors: the box is fixed, the font's size is chosen to fit it.
+void AboutWindowTest::credits_showWholeWithoutScrolling()
+{
+    auto *credits = m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+
+    QVERIFY2(showsWholeText(*credits), qPrintable(QString::number(credits->font().pixelSize())));
+    const QFontInfo used(credits->font());
+    QCOMPARE(used.family(), installedFamilyOf(credits->font()));
+    QCOMPARE(used.pixelSize(), credits->font().pixelSize());
+    QVERIFY2(used.pixelSize() >= 9, qPrintable(QString::number(used.pixelSize())));
+}
+
+void AboutWindowTest::fitFontToWholeText_choosesLargestSizeThatShowsWholeText_data()
+{
+    QTest::addColumn<QSize>("boxSize");
+    QTest::addColumn<bool>("fitsAtLargest");
+
+    QTest::newRow("the credits' box") << QSize(297, 137) << true;
+    QTest::newRow("room to spare") << QSize(400, 300) << true;
+    QTest::newRow("lower") << QSize(297, 100) << false;
+    QTest::newRow("narrower: lines wrap") << QSize(150, 137) << false;
+}
+
+void AboutWindowTest::fitFontToWholeText_choosesLargestSizeThatShowsWholeText()
+{
+    QFETCH(QSize, boxSize);
+    QFETCH(bool, fitsAtLargest);
+    QPlainTextEdit box(AboutWindow::creditsText());
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.resize(boxSize);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QFont largest = AboutWindow::creditsFont();
+
+    fitFontToWholeText(box, largest);
+
+    const int chosen = box.font().pixelSize();
+    QVERIFY(showsWholeText(box));
+    QCOMPARE(chosen == largest.pixelSize(), fitsAtLargest);
+    if (!fitsAtLargest) {
+        QFont larger = box.font();
+        larger.setPixelSize(chosen + 1);
+        box.setFont(larger);
+        QVERIFY2(!showsWholeText(box), qPrintable(QString::number(chosen)));
+    }
 }
 
 void AboutWindowTest::credits_haveTheirLineShape()

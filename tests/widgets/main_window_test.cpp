@@ -1,9 +1,19 @@
 #include "tests/support/viewer_window.h"
 
+#include "tests/support/file_dialog_parts.h"
+#include "tests/support/library_bytes.h"
+#include "tests/support/modal_driver.h"
+
 #include <QAbstractButton>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <memory>
 
@@ -88,6 +98,48 @@ QStringList describeMenus(const QMenuBar &bar)
     return lines;
 }
 
+// What a user reads in a tool tip: its text, rendered as Qt renders it, with the number
+// of images and tables the rendering holds.
+struct RenderedToolTip {
+    QString text;
+    int images = 0;
+    int tables = 0;
+};
+
+RenderedToolTip rendered(const QString &toolTip)
+{
+    QTextDocument document;
+    if (Qt::mightBeRichText(toolTip))
+        document.setHtml(toolTip);
+    else
+        document.setPlainText(toolTip);
+    RenderedToolTip shown{document.toPlainText()};
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            shown.images += fragment.fragment().charFormat().isImageFormat() ? 1 : 0;
+    }
+    shown.tables = int(document.rootFrame()->childFrames().size());
+    return shown;
+}
+
+// A small image in the folder, named shown.png: a path that markup could fetch.
+QString imageIn(const QTemporaryDir &folder)
+{
+    const QString image = folder.filePath(QStringLiteral("shown.png"));
+    if (!folder.isValid() || !QImage(4, 4, QImage::Format_RGB32).save(image))
+        qFatal("cannot write the test image");
+    return image;
+}
+
+// Rests the pointer on the list: Qt shows the list's tool tip.
+QString toolTipShownOver(ListBox &list)
+{
+    const QPoint where(5, 5);
+    QHelpEvent event(QEvent::ToolTip, where, list.viewport()->mapToGlobal(where));
+    QApplication::sendEvent(list.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -105,6 +157,10 @@ private slots:
     void optionButtons_areOneGroup();
     void lists_keepRowsInTheOrderAdded_data();
     void lists_keepRowsInTheOrderAdded();
+    void textsFromFile_showLiterally_data();
+    void textsFromFile_showLiterally();
+    void failureMessage_showsFileNameLiterally_data();
+    void failureMessage_showsFileNameLiterally();
 
 private:
     MainWindow &window() const { return m_viewer->window(); }
@@ -224,6 +280,77 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded()
         control.addItem(row);
 
     QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
+}
+
+void MainWindowTest::textsFromFile_showLiterally_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("bold") << "<b>Bold</b>Name";
+    // A real image, so that a rendering that fetched it would show it rather than hang.
+    QTest::newRow("image") << "<img src=\"IMAGE\">";
+    QTest::newRow("huge table") << "<table width=30000 height=30000><tr><td>cell";
+    QTest::newRow("entity and quotes") << "a &amp; b \"c\" 'd'";
+    QTest::newRow("white space") << "  two  spaces\tand a tab  ";
+}
+
+// A name, a category and a row of a function's text that look like markup are shown as
+// they are, in the lists and in the tool tips, and no file they name is fetched.
+void MainWindowTest::textsFromFile_showLiterally()
+{
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    text.replace(QStringLiteral("IMAGE"), imageIn(folder));
+    LibraryBytes library;
+    library.add({{}, text, text, {}, text + QStringLiteral("\r\n"), {}});
+    const QString path = folder.filePath(QStringLiteral("markup.vfv"));
+    QVERIFY(writeBytesToFile(path, library.bytes()));
+    QCOMPARE(m_viewer->loadFile(path), QString());
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList{text});
+    QCOMPARE(m_viewer->rows("lstFunctions"), QStringList{text});
+
+    for (const char *name : {"lstFunctions", "lstFuncView"}) {
+        ListBox &list = m_viewer->list(name);
+        m_viewer->clickRow(name, 0);
+        QCOMPARE(list.rowText(0), text);
+
+        const QString toolTip = toolTipShownOver(list);
+        QCOMPARE(toolTip, list.toolTip());
+        const RenderedToolTip shown = rendered(toolTip);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.images, 0);
+        QCOMPARE(shown.tables, 0);
+        QToolTip::hideText();
+    }
+}
+
+void MainWindowTest::failureMessage_showsFileNameLiterally_data()
+{
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("bold") << "<b>bad.vfv";
+    QTest::newRow("image") << "<img src=shown.png>.vfv";
+}
+
+void MainWindowTest::failureMessage_showsFileNameLiterally()
+{
+    QFETCH(QString, fileName);
+    QTemporaryDir folder;
+    imageIn(folder);
+    const QString damaged = folder.filePath(fileName);
+    QVERIFY(writeBytesToFile(damaged, QByteArray("\x05\x00", 2)));
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("cdlgOpen"), [&damaged](QWidget &modal) {
+        FileDialogParts::chooseFile(modalAs<QFileDialog>(modal), damaged);
+    });
+    driver.expect(QStringLiteral("messageBox"), [&fileName](QWidget &modal) {
+        QMessageBox &box = modalAs<QMessageBox>(modal);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QVERIFY2(box.text().contains(fileName), qPrintable(box.text()));
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(m_viewer->load(driver), QString());
 }
 
 QTEST_MAIN(MainWindowTest)
