@@ -1,6 +1,6 @@
 #include "library_files.h"
 
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 #include "tests/support/synthetic_library.h"
 
 #include <QFileInfo>
