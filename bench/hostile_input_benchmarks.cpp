@@ -1,0 +1,138 @@
+// Libraries made to be slow, beside ordinary ones of the same size:
+//   HostileCategories_Load - LoadLibraryFile of N records in N/2 categories, the categories
+//       chosen to share the low bits of an unseeded hash, or ordinary ones of the same lengths;
+//   HostileSearch_Window   - one keystroke in the function search, InStr, over 200 names of
+//       65535 'a': a pasted "a…ab a" of that many characters, which meets a candidate at
+//       every position, or a single letter that occurs nowhere, a plain scan of the names.
+
+#include "library_files.h"
+#include "loaded_window.h"
+
+#include "library/function_library.h"
+#include "library/writer/library_bytes.h"
+#include "tests/support/colliding_categories.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The crafted names agree in at most this many low bits: enough for clusters of
+// thousands of names, few enough that finding them takes a second, not hours.
+constexpr int kMostSharedBits = 14;
+constexpr int kSearchedNames = 200;
+constexpr int kLongestName = 0xFFFF;
+
+QString writtenOnce(const QString &name, const std::function<QByteArray()> &bytes)
+{
+    static QTemporaryDir directory;
+    static QHash<QString, QString> written;
+    if (!written.contains(name)) {
+        const QString fileName = directory.filePath(name);
+        if (!writeBytesToFile(fileName, bytes()))
+            throw std::runtime_error("cannot write " + fileName.toStdString());
+        written.insert(name, fileName);
+    }
+    return written.value(name);
+}
+
+// Bare records, so that the categories are most of what a load does.
+QByteArray libraryInCategories(int records, const QList<QByteArray> &categories)
+{
+    LibraryBytes library;
+    for (int record = 0; record < records; ++record)
+        library.addRaw({QByteArray(), categories[record % categories.size()],
+                        "F" + QByteArray::number(record), QByteArray(), QByteArray(), QByteArray()});
+    return library.bytes();
+}
+
+int bitsToSlot(int categories)
+{
+    int bits = 0;
+    while ((1 << bits) < 2 * categories)
+        ++bits;
+    return std::min(bits, kMostSharedBits);
+}
+
+QString categoriesFile(int records, bool crafted)
+{
+    const int categories = halfAsManyCategories(records);
+    return writtenOnce(QStringLiteral("categories-%1-%2.vfv").arg(records).arg(crafted), [&] {
+        return libraryInCategories(records,
+                                   crafted ? categoriesSharingLowHashBits(categories, bitsToSlot(categories))
+                                           : ordinaryCategories(categories));
+    });
+}
+
+void HostileCategories_Load(benchmark::State &state, bool crafted)
+{
+    const QString fileName = categoriesFile(static_cast<int>(state.range(0)), crafted);
+    closeLoadedWindow();
+    for (auto _ : state) {
+        auto library = std::make_unique<FunctionLibrary>();
+        if (!library->LoadLibraryFile(fileName).loaded())
+            state.SkipWithError("the file did not load");
+        state.PauseTiming();
+        library.reset();
+        state.ResumeTiming();
+    }
+}
+
+QString longNamesFile()
+{
+    return writtenOnce(QStringLiteral("long-names.vfv"), [] {
+        LibraryBytes library;
+        for (int record = 0; record < kSearchedNames; ++record)
+            library.addRaw({QByteArray(), "All", QByteArray(kLongestName, 'a'), QByteArray(), QByteArray(),
+                            QByteArray()});
+        return library.bytes();
+    });
+}
+
+void HostileSearch_Window(benchmark::State &state, bool pathological)
+{
+    LoadedWindow &window = loadedWindow(longNamesFile());
+    window.setCategoryFilter(false);
+    window.setSearchStyleFirstLetters(false);
+    const auto typedLength = static_cast<int>(state.range(0));
+    const QString typed =
+        pathological ? QString(typedLength - 3, u'a') + QStringLiteral("b a") : QStringLiteral("c");
+    QLineEdit &box = window.txtFuncSearch();
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setText(QStringLiteral("b"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        box.setText(typed);
+    }
+    state.counters["listed"] = window.lstFunctions().rowCount();
+    box.clear();
+}
+
+const bool registered = [] {
+    for (const bool crafted : {false, true}) {
+        benchmark::RegisterBenchmark(crafted ? "HostileCategories_Load/Crafted"
+                                             : "HostileCategories_Load/Ordinary",
+                                     HostileCategories_Load, crafted)
+            ->Arg(10'000)
+            ->Arg(100'000)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kLoadRepetitions)
+            ->ReportAggregatesOnly();
+    }
+    for (const bool pathological : {false, true}) {
+        benchmark::RegisterBenchmark(pathological ? "HostileSearch_Window/Pathological"
+                                                  : "HostileSearch_Window/OneLetter",
+                                     HostileSearch_Window, pathological)
+            ->Arg(pathological ? 4000 : 1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
