@@ -2,8 +2,8 @@
 //   HostileCategories_Load - LoadLibraryFile of N records in N/2 categories, the categories
 //       chosen to share the low bits of an unseeded hash, or ordinary ones of the same lengths;
 //   HostileSearch_Window   - one keystroke in the function search, InStr, over 200 names of
-//       65535 'a': a pasted "a…ab a" of that many characters, which meets a candidate at
-//       every position, or a single letter that occurs nowhere, a plain scan of the names.
+//       65535 'a', pasting N characters: "a…ab a", which meets a candidate at every
+//       position, or "ca…a", which meets none, a plain scan of the names.
 
 #include "library_files.h"
 #include "loaded_window.h"
@@ -94,14 +94,14 @@ QString longNamesFile()
     });
 }
 
-void HostileSearch_Window(benchmark::State &state, bool pathological)
+void HostileSearch_Window(benchmark::State &state, bool almostEverywhere)
 {
     LoadedWindow &window = loadedWindow(longNamesFile());
     window.setCategoryFilter(false);
     window.setSearchStyleFirstLetters(false);
     const auto typedLength = static_cast<int>(state.range(0));
-    const QString typed =
-        pathological ? QString(typedLength - 3, u'a') + QStringLiteral("b a") : QStringLiteral("c");
+    const QString typed = almostEverywhere ? QString(typedLength - 3, u'a') + QStringLiteral("b a")
+                                           : u'c' + QString(typedLength - 1, u'a');
     QLineEdit &box = window.txtFuncSearch();
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,11 +125,12 @@ const bool registered = [] {
             ->Repetitions(kLoadRepetitions)
             ->ReportAggregatesOnly();
     }
-    for (const bool pathological : {false, true}) {
-        benchmark::RegisterBenchmark(pathological ? "HostileSearch_Window/Pathological"
-                                                  : "HostileSearch_Window/OneLetter",
-                                     HostileSearch_Window, pathological)
-            ->Arg(pathological ? 4000 : 1)
+    for (const bool almostEverywhere : {false, true}) {
+        benchmark::RegisterBenchmark(almostEverywhere ? "HostileSearch_Window/AlmostEverywhere"
+                                                      : "HostileSearch_Window/NeverStarts",
+                                     HostileSearch_Window, almostEverywhere)
+            ->Arg(4000)
+            ->Arg(10'000)
             ->Unit(benchmark::kMillisecond);
     }
     return true;
