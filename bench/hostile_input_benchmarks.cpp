@@ -8,17 +8,12 @@
 #include "library_files.h"
 #include "loaded_window.h"
 
-#include "library/function_library.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/colliding_categories.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -27,19 +22,6 @@ namespace {
 constexpr int kMostSharedBits = 14;
 constexpr int kSearchedNames = 200;
 constexpr int kLongestName = 0xFFFF;
-
-QString writtenOnce(const QString &name, const std::function<QByteArray()> &bytes)
-{
-    static QTemporaryDir directory;
-    static QHash<QString, QString> written;
-    if (!written.contains(name)) {
-        const QString fileName = directory.filePath(name);
-        if (!writeBytesToFile(fileName, bytes()))
-            throw std::runtime_error("cannot write " + fileName.toStdString());
-        written.insert(name, fileName);
-    }
-    return written.value(name);
-}
 
 // Bare records, so that the categories are most of what a load does.
 QByteArray libraryInCategories(int records, const QList<QByteArray> &categories)
@@ -51,7 +33,8 @@ QByteArray libraryInCategories(int records, const QList<QByteArray> &categories)
     return library.bytes();
 }
 
-int bitsToSlot(int categories)
+// The bits that pick a category's first slot once the table has grown to hold them all.
+int sharedBitsFor(int categories)
 {
     int bits = 0;
     while ((1 << bits) < 2 * categories)
@@ -62,30 +45,22 @@ int bitsToSlot(int categories)
 QString categoriesFile(int records, bool crafted)
 {
     const int categories = halfAsManyCategories(records);
-    return writtenOnce(QStringLiteral("categories-%1-%2.vfv").arg(records).arg(crafted), [&] {
-        return libraryInCategories(records,
-                                   crafted ? categoriesSharingLowHashBits(categories, bitsToSlot(categories))
-                                           : ordinaryCategories(categories));
-    });
+    return libraryFileOnce(
+        QStringLiteral("categories-%1-%2.vfv").arg(records).arg(crafted ? "crafted" : "ordinary"), [&] {
+            return libraryInCategories(
+                records, crafted ? categoriesSharingLowHashBits(categories, sharedBitsFor(categories))
+                                 : ordinaryCategories(categories));
+        });
 }
 
 void HostileCategories_Load(benchmark::State &state, bool crafted)
 {
-    const QString fileName = categoriesFile(static_cast<int>(state.range(0)), crafted);
-    closeLoadedWindow();
-    for (auto _ : state) {
-        auto library = std::make_unique<FunctionLibrary>();
-        if (!library->LoadLibraryFile(fileName).loaded())
-            state.SkipWithError("the file did not load");
-        state.PauseTiming();
-        library.reset();
-        state.ResumeTiming();
-    }
+    measureLoads(state, categoriesFile(static_cast<int>(state.range(0)), crafted));
 }
 
 QString longNamesFile()
 {
-    return writtenOnce(QStringLiteral("long-names.vfv"), [] {
+    return libraryFileOnce(QStringLiteral("long-names.vfv"), [] {
         LibraryBytes library;
         for (int record = 0; record < kSearchedNames; ++record)
             library.addRaw({QByteArray(), "All", QByteArray(kLongestName, 'a'), QByteArray(), QByteArray(),
