@@ -1,7 +1,6 @@
 #include "key_column.h"
 
 #include <bit>
-#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -73,13 +72,7 @@ bool TextOccurrences::filterCostsTooMuch(qsizetype position) const
 
 qsizetype TextOccurrences::nextByFilter()
 {
-    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
-    const qsizetype last = m_text.size() - 1;
-    const qsizetype end = m_searched.size() - last;
-    const char16_t first = m_text.front().unicode();
-    const char16_t final = m_text.back().unicode();
-    // A candidate that holds the text is the answer; after any, the filter may give up.
-    const auto tried = [&](qsizetype candidate) -> std::optional<qsizetype> {
+    for (qsizetype candidate; (candidate = nextCandidate(m_at)) >= 0;) {
         m_at = candidate + 1;
         const bool holdsText = holdsTextAt(candidate);
         if (filterCostsTooMuch(candidate))
@@ -88,10 +81,19 @@ qsizetype TextOccurrences::nextByFilter()
             return candidate;
         if (!m_borders.empty())
             return nextByMatcher();
-        return std::nullopt;
-    };
+    }
+    m_at = m_searched.size();
+    return -1;
+}
 
-    qsizetype at = m_at;
+qsizetype TextOccurrences::nextCandidate(qsizetype from) const
+{
+    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
+    const qsizetype last = m_text.size() - 1;
+    const qsizetype end = m_searched.size() - last;
+    const char16_t first = m_text.front().unicode();
+    const char16_t final = m_text.back().unicode();
+    qsizetype at = from;
 #if defined(__SSE2__)
     const __m128i firsts = _mm_set1_epi16(static_cast<short>(first));
     const __m128i finals = _mm_set1_epi16(static_cast<short>(final));
@@ -101,20 +103,14 @@ qsizetype TextOccurrences::nextByFilter()
         const __m128i both =
             _mm_and_si128(_mm_cmpeq_epi16(starting, firsts), _mm_cmpeq_epi16(ending, finals));
         // The byte mask has two bits per character; one of them is kept.
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555u; mask != 0;
-             mask &= mask - 1) {
-            if (const auto answer = tried(at + std::countr_zero(mask) / 2))
-                return *answer;
-        }
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555u; mask != 0)
+            return at + std::countr_zero(mask) / 2;
     }
 #endif
     for (; at < end; ++at) {
-        if (searched[at] == first && searched[at + last] == final) {
-            if (const auto answer = tried(at))
-                return *answer;
-        }
+        if (searched[at] == first && searched[at + last] == final)
+            return at;
     }
-    m_at = m_searched.size();
     return -1;
 }
 

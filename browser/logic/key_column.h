@@ -29,6 +29,9 @@ public:
 
 private:
     qsizetype nextByFilter();
+    // The first position at or after from where the text's first and last characters
+    // stand at the right distance; -1 for none.
+    qsizetype nextCandidate(qsizetype from) const;
     qsizetype nextByMatcher();
     bool holdsTextAt(qsizetype position);
     bool filterCostsTooMuch(qsizetype position) const;
