@@ -19,8 +19,8 @@ public:
     // Hashes the characters of a category under a seed.
     using Hash = std::size_t (*)(QStringView characters, std::size_t seed);
 
-    // Qt's qHash under a seed of its own, drawn at random; qHash takes a seed of 0 as
-    // a request for a weaker hash, so the seed is never 0.
+    // Qt's qHash under a seed of its own, drawn at random and never 0: that seed
+    // anyone could guess, and qHash leaves its fastest path for it.
     CategoryIndex();
     // Any hash, so that a test can make names collide as it needs.
     explicit CategoryIndex(Hash hash, std::size_t seed = 0);

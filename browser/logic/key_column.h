@@ -11,9 +11,9 @@
 // and last characters stand at the right distance is the whole text compared, eight
 // positions tested at a time where the processor can: on ordinary names that is
 // nearly all the work. When the comparisons cost more than the scan ("AAAAB" typed
-// over names of "AAAA..."), the rest is searched by Knuth-Morris-Pratt, which never
-// reads a character twice, so that a search takes time linear in the two texts
-// whatever they hold.
+// over names of "AAAA..."), the rest is searched by Knuth-Morris-Pratt, which reads
+// each character of the searched text once, so that a search takes time linear in the
+// two texts whatever they hold.
 class TextOccurrences {
 public:
     // The text is not empty; both views must outlive the object.
