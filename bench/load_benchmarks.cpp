@@ -11,20 +11,10 @@
 
 namespace {
 
-// Freeing what was read is left out: a first load has nothing to free.
 void measureLoad(benchmark::State &state, int categories)
 {
     const int records = static_cast<int>(state.range(0));
-    const QString fileName = libraryFile(records, categories);
-    closeLoadedWindow();
-    for (auto _ : state) {
-        auto library = std::make_unique<FunctionLibrary>();
-        if (!library->LoadLibraryFile(fileName).loaded())
-            state.SkipWithError("the file did not load");
-        state.PauseTiming();
-        library.reset();
-        state.ResumeTiming();
-    }
+    measureLoads(state, libraryFile(records, categories));
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, categories));
 }
 

@@ -1,6 +1,6 @@
 // Writes small library files, valid and damaged, into the folder given, as the
 // fuzzer's starting points.
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,30 +2,29 @@
 
 #include "windows1252.h"
 
+#include <QHash>
+#include <QRandomGenerator>
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::size_t kFirstSlotCount = 64;
 
-// One hash for a text and for its bytes: both are hashed character by character.
-template <typename Characters, typename CharacterOf>
-quint32 hashOf(const Characters &characters, CharacterOf characterOf)
+std::size_t seededQtHash(QStringView characters, std::size_t seed)
 {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (auto unit : characters)
-        hash = (hash ^ characterOf(unit)) * 0x100000001b3u;
-    return static_cast<quint32>(hash ^ (hash >> 32));
+    return qHash(characters, seed);
 }
 
-quint32 hashOfBytes(QByteArrayView bytes)
+// A hint only: where the compiler has no such builtin, lookups just wait longer.
+void prefetch([[maybe_unused]] const void *address)
 {
-    return hashOf(bytes, [](char byte) { return decodeWindows1252Byte(static_cast<unsigned char>(byte)); });
-}
-
-quint32 hashOfName(const QString &name)
-{
-    return hashOf(name, [](QChar character) { return character.unicode(); });
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_prefetch)
+    __builtin_prefetch(address);
+#endif
+#endif
 }
 
 bool spells(QByteArrayView bytes, const QString &name)
@@ -37,6 +36,29 @@ bool spells(QByteArrayView bytes, const QString &name)
 }
 
 } // namespace
+
+CategoryIndex::CategoryIndex() : CategoryIndex(seededQtHash, QRandomGenerator::global()->generate64() | 1) {}
+
+CategoryIndex::CategoryIndex(Hash hash, std::size_t seed)
+    : m_hash(hash)
+    , m_seed(seed)
+    , m_slots(kFirstSlotCount)
+{
+}
+
+// The bytes' characters are hashed, so that a name and its bytes in the file agree.
+quint32 CategoryIndex::hashOfBytes(QByteArrayView bytes) const
+{
+    QVarLengthArray<char16_t, 256> characters(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), characters.begin(),
+                   [](char byte) { return decodeWindows1252Byte(static_cast<unsigned char>(byte)); });
+    return hashOfName(QStringView(characters.constData(), characters.size()));
+}
+
+quint32 CategoryIndex::hashOfName(QStringView name) const
+{
+    return static_cast<quint32>(m_hash(name, m_seed));
+}
 
 int CategoryIndex::intern(QByteArrayView bytes)
 {
@@ -68,62 +90,66 @@ std::vector<int> CategoryIndex::internAll(const std::vector<QByteArrayView> &cat
 
 void CategoryIndex::prefetchSlot(quint32 hash) const
 {
-    if (!m_slots.empty())
-        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+    prefetch(&m_slots[hash & (m_slots.size() - 1)]);
 }
 
 // The name of the first slot the hash leads to: its list entry, or then its characters.
 void CategoryIndex::prefetchName(quint32 hash, bool text) const
 {
-    if (m_slots.empty())
-        return;
     const Slot &slot = m_slots[hash & (m_slots.size() - 1)];
     if (slot.index < 0)
         return;
     if (text)
-        __builtin_prefetch(m_names[slot.index].constData());
+        prefetch(m_names[slot.index].constData());
     else
-        __builtin_prefetch(&m_names[slot.index]);
+        prefetch(&m_names[slot.index]);
 }
 
 int CategoryIndex::intern(QByteArrayView bytes, quint32 hash)
 {
-    if (const auto found = lookUp(hash, [&](const QString &name) { return spells(bytes, name); }))
-        return *found;
-    add(hash, decodeWindows1252(bytes));
-    return static_cast<int>(m_names.size()) - 1;
+    const std::size_t at = slotOf(hash, [&](const QString &name) { return spells(bytes, name); });
+    m_slotsVisited += ((at - hash) & (m_slots.size() - 1)) + 1;
+    if (m_slots[at].index >= 0)
+        return m_slots[at].index;
+    m_names.append(decodeWindows1252(bytes));
+    const Slot slot{hash, static_cast<qint32>(m_names.size()) - 1};
+    if (2 * m_names.size() > static_cast<qsizetype>(m_slots.size())) {
+        grow();
+        place(slot);
+    } else {
+        m_slots[at] = slot;
+    }
+    return slot.index;
 }
 
 std::optional<int> CategoryIndex::find(const QString &name) const
 {
-    return lookUp(hashOfName(name), [&](const QString &listed) { return listed == name; });
+    const std::size_t at = slotOf(hashOfName(name), [&](const QString &listed) { return listed == name; });
+    if (m_slots[at].index < 0)
+        return std::nullopt;
+    return m_slots[at].index;
 }
 
-template <typename Equals> std::optional<int> CategoryIndex::lookUp(quint32 hash, Equals equals) const
+// The slot holding the name, or else the empty slot where it would go.
+template <typename Equals> std::size_t CategoryIndex::slotOf(quint32 hash, Equals equals) const
 {
-    if (m_slots.empty())
-        return std::nullopt;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = hash & mask; m_slots[at].index >= 0; at = (at + 1) & mask) {
+    std::size_t at = hash & mask;
+    for (; m_slots[at].index >= 0; at = (at + 1) & mask) {
         const Slot &slot = m_slots[at];
         if (slot.hash == hash && equals(m_names[slot.index]))
-            return slot.index;
+            break;
     }
-    return std::nullopt;
+    return at;
 }
 
-void CategoryIndex::add(quint32 hash, QString name)
+void CategoryIndex::grow()
 {
-    m_names.append(std::move(name));
-    if (2 * m_names.size() > static_cast<qsizetype>(m_slots.size())) {
-        const std::vector<Slot> old =
-            std::exchange(m_slots, std::vector<Slot>(std::max(kFirstSlotCount, 2 * m_slots.size())));
-        for (const Slot &slot : old) {
-            if (slot.index >= 0)
-                place(slot);
-        }
+    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size()));
+    for (const Slot &slot : old) {
+        if (slot.index >= 0)
+            place(slot);
     }
-    place({hash, static_cast<int>(m_names.size()) - 1});
 }
 
 void CategoryIndex::place(const Slot &slot)

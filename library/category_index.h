@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -10,11 +11,23 @@
 // text or straight from its bytes in the file, so that reading a record decodes no
 // category it has seen before. A flat table of hashes, not a node per category: with
 // hundreds of thousands of categories each lookup costs one or two cache misses, not
-// a chain of them.
+// a chain of them. The names come from the file, so the hash is keyed with a seed of
+// the index's own: names chosen to collide under a hash known in advance would make
+// every lookup walk the whole table.
 class CategoryIndex {
 public:
-    // The index of the category that these Windows-1252 bytes spell, which becomes the
-    // next index when the category is new.
+    // Hashes the characters of a category under a seed.
+    using Hash = std::size_t (*)(QStringView characters, std::size_t seed);
+
+    // Qt's qHash under a seed of its own, drawn at random and never 0: that seed
+    // anyone could guess, and qHash leaves its fastest path for it.
+    CategoryIndex();
+    // Any hash, so that a test can make names collide as it needs.
+    explicit CategoryIndex(Hash hash, std::size_t seed = 0);
+
+    // The reader's entry point for one record's category: the index of the category
+    // that these Windows-1252 bytes spell, which becomes the next index when the
+    // category is new.
     int intern(QByteArrayView bytes);
     // intern() of each, in order; -1 for an empty one. Later lookups are started ahead
     // so that their cache misses overlap instead of coming one after another.
@@ -22,20 +35,29 @@ public:
     std::optional<int> find(const QString &name) const;
 
     const QStringList &names() const { return m_names; }
+    // How many slots intern() and internAll() have looked at: one or two a category
+    // while the hashes spread over the table, up to the number of categories when
+    // they collide.
+    qint64 slotsVisited() const { return m_slotsVisited; }
 
 private:
     struct Slot {
         quint32 hash = 0;
         qint32 index = -1;
     };
-    template <typename Equals> std::optional<int> lookUp(quint32 hash, Equals equals) const;
+    quint32 hashOfBytes(QByteArrayView bytes) const;
+    quint32 hashOfName(QStringView name) const;
+    template <typename Equals> std::size_t slotOf(quint32 hash, Equals equals) const;
     int intern(QByteArrayView bytes, quint32 hash);
     void prefetchSlot(quint32 hash) const;
     void prefetchName(quint32 hash, bool text) const;
-    void add(quint32 hash, QString name);
+    void grow();
     void place(const Slot &slot);
 
+    Hash m_hash;
+    std::size_t m_seed;
     // A power of two in size and never more than half full.
     std::vector<Slot> m_slots;
     QStringList m_names;
+    qint64 m_slotsVisited = 0;
 };

@@ -25,7 +25,10 @@ public:
     // not a library leaves the table exactly as it was.
     [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName);
 
-    // The first record whose name equals the given one exactly.
+    // The first record whose name equals the given one exactly. A click on a function
+    // does not look its name up: each row of the list knows its own record, which also
+    // tells apart two functions of the same name. This scan by name stays as the plain
+    // lookup the click is measured against.
     std::optional<int> FindFunctionIndex(const QString &name) const;
 
     // nullptr before the first successful load.

@@ -1,8 +1,8 @@
 // Turns a sample script into a library file:
 //   make_sample_library samples/vorlane_script.txt VorlaneJ.vfv
 
+#include "library/writer/library_bytes.h"
 #include "sample_script.h"
-#include "tests/support/library_bytes.h"
 
 #include <QFile>
 
@@ -19,14 +19,6 @@ QString readUtf8(const QString &fileName)
     return QString::fromUtf8(file.readAll());
 }
 
-QByteArray libraryBytes(const QList<FunctionRecord> &records)
-{
-    LibraryBytes bytes;
-    for (const FunctionRecord &record : records)
-        bytes.add(record);
-    return bytes.bytes();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -38,7 +30,7 @@ int main(int argc, char *argv[])
     const QString scriptName = QString::fromLocal8Bit(argv[1]);
     const QString libraryName = QString::fromLocal8Bit(argv[2]);
     try {
-        if (!writeBytesToFile(libraryName, libraryBytes(parseSampleScript(readUtf8(scriptName))))) {
+        if (!writeBytesToFile(libraryName, LibraryBytes(parseSampleScript(readUtf8(scriptName))).bytes())) {
             std::fprintf(stderr, "make_sample_library: cannot write %s\n", argv[2]);
             return 1;
         }

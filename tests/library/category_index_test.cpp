@@ -1,6 +1,32 @@
 #include "library/category_index.h"
+#include "tests/support/colliding_categories.h"
 
 #include <QTest>
+
+namespace {
+
+// The hash a table might use without a seed, over the characters of a name.
+std::size_t unseededHash(QStringView characters, std::size_t)
+{
+    return unseededFnv1a(characters.toLatin1());
+}
+
+std::size_t sameHashForAll(QStringView, std::size_t)
+{
+    return 7;
+}
+
+// As a load does: every category met more than once, in the file's order.
+qint64 slotsVisitedInterning(const QList<QByteArray> &categories, CategoryIndex index)
+{
+    std::vector<QByteArrayView> records;
+    for (int pass = 0; pass < 3; ++pass)
+        records.insert(records.end(), categories.cbegin(), categories.cend());
+    index.internAll(records);
+    return index.slotsVisited();
+}
+
+} // namespace
 
 class CategoryIndexTest : public QObject {
     Q_OBJECT
@@ -52,6 +78,51 @@ private slots:
         CategoryIndex index;
         QCOMPARE(index.internAll(views), expected);
         QCOMPARE(index.names(), oneByOne.names());
+    }
+
+    // Equal hashes must not make two names one category.
+    void equalHashes_keepCategoriesApart_data()
+    {
+        QTest::addColumn<CategoryIndex::Hash>("hash");
+        QTest::addColumn<QByteArrayList>("names");
+        QTest::newRow("two names FNV-1a confuses")
+            << &unseededHash << QByteArrayList{"Cat112980", "Cat161514"};
+        QTest::newRow("every name one hash")
+            << &sameHashForAll << QByteArrayList{"Math", "Text", "Actor", "Math2", "math"};
+    }
+    void equalHashes_keepCategoriesApart()
+    {
+        QFETCH(CategoryIndex::Hash, hash);
+        QFETCH(QByteArrayList, names);
+        QCOMPARE(hash(QString::fromLatin1(names[0]), 0), hash(QString::fromLatin1(names[1]), 0));
+        CategoryIndex index(hash);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(index.intern(names[i]), i);
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(index.intern(names[i]), i);
+            QCOMPARE(index.find(QString::fromLatin1(names[i])), i);
+        }
+        QCOMPARE(index.names().size(), names.size());
+        QCOMPARE(index.find(QStringLiteral("Cat")), std::nullopt);
+    }
+
+    // Names made to share the low bits of the unseeded hash: in a table hashed with it
+    // every insertion walks the cluster the earlier ones made; seeded, they cost what
+    // ordinary names cost.
+    void craftedCategories_costNoMoreThanOrdinaryOnes()
+    {
+        constexpr int kCount = 2000;
+        constexpr int kSharedBits = 12;
+        const QList<QByteArray> crafted = categoriesSharingLowHashBits(kCount, kSharedBits);
+        const QList<QByteArray> ordinary = ordinaryCategories(kCount);
+        QCOMPARE(QSet<QByteArray>(crafted.cbegin(), crafted.cend()).size(), kCount);
+
+        QVERIFY(slotsVisitedInterning(crafted, CategoryIndex(unseededHash))
+                > 100 * slotsVisitedInterning(ordinary, CategoryIndex(unseededHash)));
+        const qint64 ordinaryCost = slotsVisitedInterning(ordinary, CategoryIndex());
+        QVERIFY(ordinaryCost < 3 * 3 * kCount);
+        QVERIFY2(slotsVisitedInterning(crafted, CategoryIndex()) <= 2 * ordinaryCost,
+                 qPrintable(QStringLiteral("ordinary names visited %1 slots").arg(ordinaryCost)));
     }
 
     void emptyIndex_findsNothing() { QCOMPARE(CategoryIndex().find(QStringLiteral("A")), std::nullopt); }

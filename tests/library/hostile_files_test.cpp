@@ -1,5 +1,5 @@
 #include "library/function_library.h"
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 #include <QTemporaryDir>
 #include <QTest>

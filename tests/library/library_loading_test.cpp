@@ -1,6 +1,6 @@
 #include "largest_allocation.h"
 #include "library/function_library.h"
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -66,10 +66,7 @@ QList<FunctionRecord> threeRecords()
 
 QByteArray bytesOf(const QList<FunctionRecord> &records)
 {
-    LibraryBytes library;
-    for (const FunctionRecord &record : records)
-        library.add(record);
-    return library.bytes();
+    return LibraryBytes(records).bytes();
 }
 
 // Counting from 1, the record whose bytes include the file's byte at the offset.

@@ -1,5 +1,5 @@
 // Writes the library file the scripted session loads, before the session starts.
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 #include <cstdio>
 

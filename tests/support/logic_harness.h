@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake_controls.h"
-#include "library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 #include "browser/logic/main_window_logic.h"
 #include "library/function_library.h"

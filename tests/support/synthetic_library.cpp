@@ -1,6 +1,6 @@
 #include "synthetic_library.h"
 
-#include "library_bytes.h"
+#include "library/writer/library_bytes.h"
 
 namespace {
 

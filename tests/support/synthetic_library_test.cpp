@@ -1,4 +1,4 @@
-#include "tests/support/library_bytes.h"
+#include "library/writer/library_bytes.h"
 #include "tests/support/synthetic_library.h"
 
 #include "library/function_library.h"

@@ -1,7 +1,7 @@
 #include "viewer_window.h"
 
+#include "library/writer/library_bytes.h"
 #include "tests/support/file_dialog_parts.h"
-#include "tests/support/library_bytes.h"
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
@@ -65,9 +65,6 @@ QString ViewerWindow::loadFrom(const QString &folder, const std::function<void(Q
 
 void writeLibrary(const QString &folder, const QList<FunctionRecord> &records)
 {
-    LibraryBytes bytes;
-    for (const FunctionRecord &record : records)
-        bytes.add(record);
-    if (!writeBytesToFile(folder + QStringLiteral("/VorlaneJ.vfv"), bytes.bytes()))
+    if (!writeBytesToFile(folder + QStringLiteral("/VorlaneJ.vfv"), LibraryBytes(records).bytes()))
         qFatal("cannot write the test library");
 }

@@ -45,6 +45,12 @@ QByteArray encodeWindows1252(const QString &text)
     return bytes;
 }
 
+LibraryBytes::LibraryBytes(const QList<FunctionRecord> &records)
+{
+    for (const FunctionRecord &record : records)
+        add(record);
+}
+
 LibraryBytes &LibraryBytes::add(const FunctionRecord &record)
 {
     return addRaw({encodeWindows1252(record.LeadText), encodeWindows1252(record.Category),

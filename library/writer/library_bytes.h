@@ -8,17 +8,22 @@
 
 #include <array>
 
-// Builds the bytes of library files for tests, benchmarks and samples.
+// Builds the bytes of library files: the sample library, the fuzzer's seeds, and the
+// files of the tests and benchmarks.
 class LibraryBytes {
 public:
     using RawFields = std::array<QByteArray, 6>;
 
-    // Texts are stored in Windows-1252; a character it cannot hold is a test's mistake.
+    LibraryBytes() = default;
+    // The records in order, as add() stores each.
+    explicit LibraryBytes(const QList<FunctionRecord> &records);
+
+    // Texts are stored in Windows-1252; a character it cannot hold is refused with
+    // std::invalid_argument, as is a text of more than 65535 bytes.
     LibraryBytes &add(const FunctionRecord &record);
-    // Fields stored byte for byte, for tests of the code page itself.
+    // Fields stored byte for byte: texts already in Windows-1252, or bytes of any value.
     LibraryBytes &addRaw(const RawFields &fields);
 
-    int recordCount() const { return m_recordCount; }
     // The file: a header naming the last record, then the records.
     QByteArray bytes() const;
     // The records under a header of one's choosing, for damaged files.
