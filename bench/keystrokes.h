@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/logic/search_match.h"
+#include "library/search_match.h"
 #include "library/function_library.h"
 
 #include <QStringList>

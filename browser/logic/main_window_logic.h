@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "function_list.h"
 #include "search_keys.h"
-#include "search_match.h"
+#include "library/search_match.h"
 
 #include "library/function_library.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_column.h"
+#include "library/key_column.h"
 
 #include "library/function_table.h"
 
