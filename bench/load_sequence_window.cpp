@@ -2,9 +2,11 @@
 
 LoadSequenceWindow::LoadSequenceWindow(const QString &fileName)
     : m_openDialog(fileName)
-    , m_logic(m_library, {m_functionsControl, m_categoriesControl, m_functionTextControl,
-                          m_descriptionControl, m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox,
-                          m_firstLettersOption, m_openDialog, m_messageBox, m_shell})
+    , m_logic(m_library,
+              {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
+               m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
+               m_openDialog, m_messageBox, m_shell},
+              m_busyCursor)
 {
     m_optSearch1.setChecked(true);
     m_chkCat.setChecked(true);

@@ -5,6 +5,7 @@
 #include "browser/control_adapters.h"
 #include "browser/list_box.h"
 #include "browser/logic/main_window_logic.h"
+#include "browser/override_busy_cursor.h"
 
 #include <QWidget>
 
@@ -46,5 +47,6 @@ private:
     ScriptedOpenDialog m_openDialog;
     SilentMessageBox m_messageBox;
     IdleShell m_shell;
+    OverrideBusyCursor m_busyCursor;
     MainWindowLogic m_logic;
 };

@@ -46,9 +46,11 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, QWidget *p
     , m_firstLettersOption(*m_optSearch1)
     , m_openDialog(this)
     , m_messageBox(this)
-    , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
-                        m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
-                        m_openDialog, m_messageBox, shell})
+    , m_logic(library,
+              {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
+               m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
+               m_openDialog, m_messageBox, shell},
+              m_busyCursor)
 {
     setObjectName(QStringLiteral("FuncMain"));
     setWindowTitle(tr("Vorlane Tarvos Function Viewer"));

@@ -5,6 +5,7 @@
 #include "list_box.h"
 #include "logic/main_window_logic.h"
 #include "message_box.h"
+#include "override_busy_cursor.h"
 
 #include <QMainWindow>
 
@@ -57,5 +58,6 @@ private:
     RadioOption m_firstLettersOption;
     FileOpenDialog m_openDialog;
     WarningMessageBox m_messageBox;
+    OverrideBusyCursor m_busyCursor;
     MainWindowLogic m_logic;
 };

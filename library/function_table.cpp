@@ -10,6 +10,7 @@ FunctionTable::FunctionTable(Contents contents)
     , m_names(std::move(contents.names))
     , m_categoryIndexes(std::move(contents.categoryIndexes))
     , m_categories(std::move(contents.categories))
+    , m_nameKeys(std::move(contents.nameKeys))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "category_index.h"
 #include "function_record.h"
+#include "key_column.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -11,9 +12,10 @@
 
 // The records of one library file, in file order, indexed 0 to UpperIndex().
 //
-// The file's bytes are kept as read and each record's texts are decoded when asked
-// for; only what every keystroke and filter needs (names and categories) is decoded
-// once, at load. This keeps a million-record library close to the size of its file.
+// The records' bytes are kept as read and each record's texts are decoded when asked
+// for; only what every keystroke and filter needs (names, their search keys and the
+// categories) is made once, at load, and lives and dies with the table, so that no
+// search can ever run on keys of another table.
 class FunctionTable {
 public:
     // What the reader hands over once it has checked every count against the bytes.
@@ -23,6 +25,7 @@ public:
         QStringList names;
         std::vector<int> categoryIndexes;
         CategoryIndex categories;
+        KeyColumn nameKeys;
     };
 
     explicit FunctionTable(Contents contents);
@@ -33,6 +36,8 @@ public:
     FunctionRecord record(int index) const;
     const QString &name(int index) const { return m_names[index]; }
     const QStringList &names() const { return m_names; }
+    // The search keys of names(), index for index.
+    const KeyColumn &nameKeys() const { return m_nameKeys; }
     QString description(int index) const;
     QString functionText(int index) const;
 
@@ -51,4 +56,5 @@ private:
     QStringList m_names;
     std::vector<int> m_categoryIndexes;
     CategoryIndex m_categories;
+    KeyColumn m_nameKeys;
 };

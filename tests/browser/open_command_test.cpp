@@ -107,7 +107,7 @@ void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable_data()
 
     const QByteArray whole = libraryOf({"D:date", "E:elder"}).bytes();
     QTest::newRow("file ends inside a record")
-        << whole.left(whole.size() - 1) << QStringLiteral("record 2 of 2");
+        << whole.left(whole.size() - 1) << QStringLiteral("damaged: it ends inside function 2 of 2");
     QTest::newRow("negative record index")
         << libraryOf({"D:date"}).bytesWithUpperIndex(-1) << QStringLiteral("negative");
     QTest::newRow("too short for the header") << QByteArray("\x01\x00", 2) << QStringLiteral("too short");
