@@ -1,11 +1,14 @@
-// LoadLibraryFile beside the limit: reading the same bytes into memory.
+// LoadLibraryFile beside the floor: mapping the same file and walking its counts, in a
+// fresh process.
 
 #include "library_files.h"
+#include "load_floor.h"
 #include "loaded_window.h"
 
 #include "library/function_library.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QProcess>
 
 #include <memory>
 
@@ -38,20 +41,21 @@ void LoadLibraryFile_HalfAsManyCategories(benchmark::State &state)
     measureLoad(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
-void ReadFileBytes(benchmark::State &state)
+// The probe's own figure, so that starting a process is not counted.
+void LoadFloor_MapAndWalkCounts(benchmark::State &state)
 {
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, kFewCategories);
-    closeLoadedWindow();
+    const QString probe = QCoreApplication::applicationDirPath() + '/' + QLatin1String(kLoadFloorProbe);
     for (auto _ : state) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("the file did not open");
-        auto bytes = std::make_unique<QByteArray>(file.readAll());
-        benchmark::DoNotOptimize(bytes->data());
-        state.PauseTiming();
-        bytes.reset();
-        state.ResumeTiming();
+        QProcess process;
+        process.start(probe, {fileName});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        state.SetIterationTime(figures.value(0).toDouble() / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
 }
@@ -63,4 +67,9 @@ BENCHMARK(LoadLibraryFile_HalfAsManyCategories)
     ->Apply(forEachRecordCount)
     ->Repetitions(kLoadRepetitions)
     ->ReportAggregatesOnly();
-BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount)->Repetitions(kLoadRepetitions)->ReportAggregatesOnly();
+BENCHMARK(LoadFloor_MapAndWalkCounts)
+    ->Apply(forEachRecordCount)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();

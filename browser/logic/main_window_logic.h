@@ -72,7 +72,7 @@ private:
 
     QString loadAndList(const QString &fileName);
     void listTable();
-    void restoreLists(const QStringList &categoryRows, int selectedCategory);
+    void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
     SearchStyle searchStyle() const;
 

@@ -55,13 +55,14 @@ void MainWindowLogic::mnuFLoad_Click()
 }
 
 // Everything the load and the list operations replace is kept until the lists show the
-// new library, so that running out of memory anywhere on the way puts all of it back.
-// A new table starts a new category list: categories of an earlier file are not offered.
+// new library, so that running out of memory anywhere on the way is a failed load like
+// any other: the earlier table and category rows come back and the list operations run
+// on them. A new table starts a new category list: categories of an earlier file are
+// not offered.
 QString MainWindowLogic::loadAndList(const QString &fileName)
 {
     const FunctionLibrary::State before = m_library.state();
     const QStringList categoryRows = m_categoryList.rows();
-    const int selectedCategory = m_controls.lstCat.selectedIndex();
     try {
         const LoadResult result = m_library.LoadLibraryFile(fileName);
         if (result.loaded())
@@ -70,7 +71,7 @@ QString MainWindowLogic::loadAndList(const QString &fileName)
         return result.error;
     } catch (const std::bad_alloc &) {
         m_library.restore(before);
-        restoreLists(categoryRows, selectedCategory);
+        listTableAgain(categoryRows);
         return notEnoughMemoryToLoad(fileName);
     }
 }
@@ -82,18 +83,13 @@ void MainWindowLogic::listTable()
     SaveCategoryNames();
 }
 
-// The memory of the abandoned table is free again, so the old lists can be rebuilt; if
-// even that fails, the function list is left empty rather than pointing past its table.
-void MainWindowLogic::restoreLists(const QStringList &categoryRows, int selectedCategory)
+// The memory of the abandoned table is free again, so the lists can be rebuilt; if even
+// that fails, the function list is left empty rather than pointing past its table.
+void MainWindowLogic::listTableAgain(const QStringList &categoryRows)
 {
     try {
         m_categoryList.replaceRows(categoryRows);
-        if (selectedCategory >= 0)
-            m_controls.lstCat.setSelectedIndex(selectedCategory);
-        else
-            RefreshFunctionList();
-        if (!m_controls.txtFuncSearch.text().isEmpty())
-            txtFuncSearch_Change();
+        listTable();
     } catch (const std::bad_alloc &) {
         m_functionList.clear();
     }
