@@ -51,8 +51,14 @@ void PeakMemory_Window_HalfAsManyCategories(benchmark::State &state)
     measurePeakMemory(state, kWindowMode, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
+void PeakMemory_SecondLoad_FewCategories(benchmark::State &state)
+{
+    measurePeakMemory(state, kAgainMode, kFewCategories);
+}
+
 } // namespace
 
 BENCHMARK(PeakMemory_LoadLibraryFile)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_HalfAsManyCategories)->Apply(forEachRecordCount)->Iterations(1);
+BENCHMARK(PeakMemory_SecondLoad_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
