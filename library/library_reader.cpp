@@ -93,6 +93,7 @@ private:
         contents.names.reserve(recordCount);
         if (contents.names.capacity() < recordCount)
             throw std::bad_alloc();
+        contents.nameKeys.reserve(recordCount, 0);
 
         qint64 at = kHeaderSize;
         for (int record = 0; record < recordCount; ++record) {
@@ -112,16 +113,23 @@ private:
                     contents.categoryIndexes.push_back(text.isEmpty() ? -1
                                                                       : contents.categories.intern(text));
                 else if (field == kNameField)
-                    contents.names.append(decodeWindows1252(text));
+                    addName(contents, text);
                 at = end;
             }
         }
-        contents.nameKeys = KeyColumn(contents.names);
+        contents.nameKeys.squeeze();
         m_bytes.squeeze();
         m_result.bytesRead = m_bytes.size();
         contents.bytes = std::move(m_bytes);
         m_result.table.emplace(std::move(contents));
         return std::move(m_result);
+    }
+
+    // The name and its search key while its bytes are still in the cache.
+    static void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
+    {
+        contents.names.append(decodeWindows1252(bytes));
+        contents.nameKeys.add(contents.names.constLast());
     }
 
     // Makes the bytes up to end readable, reading ahead no further than the records are

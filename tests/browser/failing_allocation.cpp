@@ -8,6 +8,19 @@ std::atomic<int> requestsToFail = 0;
 std::atomic<std::size_t> smallestCounted = 0;
 std::atomic<bool> refused = false;
 
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+
+bool FailingAllocation::available()
+{
+    return false;
+}
+
+#else
+
+namespace {
+
 // True when this request is the one to refuse.
 bool refuse(std::size_t size)
 {
@@ -20,15 +33,6 @@ bool refuse(std::size_t size)
 }
 
 } // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-
-bool FailingAllocation::available()
-{
-    return false;
-}
-
-#else
 
 // glibc lets a program put its own malloc in front of the library's; these forward to
 // glibc's own entry points, so memory from either side can be freed by the other.
