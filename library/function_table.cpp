@@ -42,7 +42,7 @@ std::optional<int> FunctionTable::findCategory(const QString &category) const
 // The reader has already checked that every field of every record lies inside the bytes.
 QString FunctionTable::decodeField(int index, Field field) const
 {
-    const char *data = m_bytes.constData();
+    const char *data = m_bytes.data();
     qsizetype offset = m_recordOffsets[index];
     for (int skipped = 0; skipped < static_cast<int>(field); ++skipped)
         offset += 2 + qFromLittleEndian<quint16>(data + offset);

@@ -3,8 +3,8 @@
 #include "category_index.h"
 #include "function_record.h"
 #include "key_column.h"
+#include "record_bytes.h"
 
-#include <QByteArray>
 #include <QStringList>
 
 #include <optional>
@@ -20,7 +20,7 @@ class FunctionTable {
 public:
     // What the reader hands over once it has checked every count against the bytes.
     struct Contents {
-        QByteArray bytes;
+        RecordBytes bytes;
         std::vector<qsizetype> recordOffsets;
         QStringList names;
         std::vector<int> categoryIndexes;
@@ -51,7 +51,7 @@ private:
     enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
     QString decodeField(int index, Field field) const;
 
-    QByteArray m_bytes;
+    RecordBytes m_bytes;
     std::vector<qsizetype> m_recordOffsets;
     QStringList m_names;
     std::vector<int> m_categoryIndexes;

@@ -10,8 +10,6 @@
 #include <limits>
 #include <new>
 
-#include <sys/mman.h>
-
 namespace {
 
 constexpr qint64 kHeaderSize = 4;
@@ -23,23 +21,10 @@ constexpr int kNameField = 2;
 // Reads come in pieces of this size, so that each piece is walked while it is still in
 // the processor's cache.
 constexpr qint64 kReadPiece = 1 << 20;
-constexpr qint64 kHugePage = 2 << 20;
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("LibraryReader", text);
-}
-
-// A buffer of hundreds of megabytes is written once, page by page: large pages save
-// most of the page faults, which otherwise cost as much as the reading itself.
-void adviseLargePages(QByteArray &bytes)
-{
-    const auto pageSize = static_cast<quintptr>(4096);
-    const auto begin = reinterpret_cast<quintptr>(bytes.data());
-    const quintptr first = (begin + pageSize - 1) & ~(pageSize - 1);
-    const quintptr last = (begin + static_cast<quintptr>(bytes.capacity())) & ~(pageSize - 1);
-    if (bytes.capacity() >= kHugePage && last > first)
-        ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
 }
 
 class Reader {
@@ -53,7 +38,7 @@ public:
                            tr("it is %1 bytes long, too short for the header of one").arg(m_size));
         if (!fill(kHeaderSize))
             return std::move(m_result);
-        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.constData());
+        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
         if (upperIndex < 0)
             return failure(
                 ReadResult::Failure::NotALibrary,
@@ -104,11 +89,11 @@ private:
                 const qint64 laterFields = kCountSize * (kFieldsPerRecord - 1 - field) + laterRecords;
                 if (!reach(at + kCountSize, laterFields, record, recordCount))
                     return std::move(m_result);
-                const quint16 length = qFromLittleEndian<quint16>(m_bytes.constData() + at);
+                const quint16 length = qFromLittleEndian<quint16>(m_bytes.data() + at);
                 const qint64 end = at + kCountSize + length;
                 if (!reach(end, laterFields, record, recordCount))
                     return std::move(m_result);
-                const QByteArrayView text(m_bytes.constData() + at + kCountSize, length);
+                const QByteArrayView text(m_bytes.data() + at + kCountSize, length);
                 if (field == kCategoryField)
                     contents.categoryIndexes.push_back(text.isEmpty() ? -1
                                                                       : contents.categories.intern(text));
@@ -171,14 +156,11 @@ private:
             return;
         const qint64 capacity = std::min(m_size, std::max(end, 2 * m_bytes.capacity()));
         m_bytes.reserve(capacity);
-        if (m_bytes.capacity() < capacity)
-            throw std::bad_alloc();
-        adviseLargePages(m_bytes);
     }
 
     ByteSource &m_source;
     const qint64 m_size;
-    QByteArray m_bytes;
+    RecordBytes m_bytes;
     ReadResult m_result;
 };
 
