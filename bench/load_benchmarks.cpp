@@ -1,14 +1,14 @@
-// LoadLibraryFile beside the floor: mapping the same file and walking its counts, in a
-// fresh process.
+// File > Load and LoadLibraryFile beside the floor: mapping the same file and walking
+// its counts. The floor and the first load are each measured in a fresh process, where
+// no memory of an earlier case is handed back warm.
 
 #include "library_files.h"
 #include "load_floor.h"
 #include "loaded_window.h"
+#include "peak_memory.h"
+#include "probe_run.h"
 
 #include "library/function_library.h"
-
-#include <QCoreApplication>
-#include <QProcess>
 
 #include <memory>
 
@@ -41,23 +41,31 @@ void LoadLibraryFile_HalfAsManyCategories(benchmark::State &state)
     measureLoad(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
-// The probe's own figure, so that starting a process is not counted.
-void LoadFloor_MapAndWalkCounts(benchmark::State &state)
+// The probe's own figure of the time, so that starting a process is not counted.
+void measureInFreshProcess(benchmark::State &state, const char *probe, QStringList arguments, int timeFigure)
 {
     const int records = static_cast<int>(state.range(0));
-    const QString fileName = libraryFile(records, kFewCategories);
-    const QString probe = QCoreApplication::applicationDirPath() + '/' + QLatin1String(kLoadFloorProbe);
+    arguments.append(libraryFile(records, kFewCategories));
     for (auto _ : state) {
-        QProcess process;
-        process.start(probe, {fileName});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        const std::optional<QList<double>> figures = runProbe(probe, arguments);
+        if (!figures || figures->size() <= timeFigure) {
             state.SkipWithError("the probe failed");
             return;
         }
-        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-        state.SetIterationTime(figures.value(0).toDouble() / 1e9);
+        state.SetIterationTime(figures->at(timeFigure) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
+}
+
+void LoadFloor_MapAndWalkCounts(benchmark::State &state)
+{
+    measureInFreshProcess(state, kLoadFloorProbe, {}, 0);
+}
+
+// From the chosen name to the lists filled, the first load of the process.
+void FileLoad_FreshProcess(benchmark::State &state)
+{
+    measureInFreshProcess(state, kPeakMemoryProbe, {QLatin1String(kFirstMode)}, 2);
 }
 
 } // namespace
@@ -68,6 +76,12 @@ BENCHMARK(LoadLibraryFile_HalfAsManyCategories)
     ->Repetitions(kLoadRepetitions)
     ->ReportAggregatesOnly();
 BENCHMARK(LoadFloor_MapAndWalkCounts)
+    ->Apply(forEachRecordCount)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();
+BENCHMARK(FileLoad_FreshProcess)
     ->Apply(forEachRecordCount)
     ->UseManualTime()
     ->Iterations(1)

@@ -1,17 +1,18 @@
-// Usage: vfv_peak_memory table|window|again FILE
-// Prints, in KiB, the resident size before loading and the peak resident size after it.
+// Usage: vfv_peak_memory table|window|first|again FILE (see peak_memory.h)
 
 #include "load_sequence_window.h"
 #include "loaded_window.h"
 #include "peak_memory.h"
 
 #include <QApplication>
-
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,18 +29,47 @@ long statusKiB(const char *field)
     return -1;
 }
 
+// The load the mode names; false when it fails.
+bool measuredLoad(const char *mode, const QString &fileName, std::unique_ptr<LoadedWindow> &window,
+                  std::unique_ptr<LoadSequenceWindow> &sequence, FunctionLibrary &library,
+                  qint64 &nanoseconds)
+{
+    QElapsedTimer timer;
+    if (std::strcmp(mode, kTableMode) == 0) {
+        timer.start();
+        const bool loaded = library.LoadLibraryFile(fileName).loaded();
+        nanoseconds = timer.nsecsElapsed();
+        return loaded;
+    }
+    if (std::strcmp(mode, kWindowMode) == 0) {
+        timer.start();
+        window = std::make_unique<LoadedWindow>(fileName);
+        nanoseconds = timer.nsecsElapsed();
+        return true;
+    }
+    sequence = std::make_unique<LoadSequenceWindow>(fileName);
+    if (std::strcmp(mode, kAgainMode) == 0)
+        sequence->load();
+    // The user chooses a file in a window already painted, its fonts and style ready.
+    QApplication::processEvents();
+    timer.start();
+    sequence->load();
+    nanoseconds = timer.nsecsElapsed();
+    return sequence->functionRows() > 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3
-        || (std::strcmp(argv[1], kTableMode) != 0 && std::strcmp(argv[1], kWindowMode) != 0
-            && std::strcmp(argv[1], kAgainMode) != 0)) {
-        std::fprintf(stderr, "usage: %s %s|%s|%s FILE\n", argv[0], kTableMode, kWindowMode, kAgainMode);
+    const std::vector<const char *> modes = {kTableMode, kWindowMode, kFirstMode, kAgainMode};
+    if (argc != 3 || std::none_of(modes.begin(), modes.end(), [&](const char *mode) {
+            return std::strcmp(argv[1], mode) == 0;
+        })) {
+        std::fprintf(stderr, "usage: %s %s|%s|%s|%s FILE\n", argv[0], kTableMode, kWindowMode, kFirstMode,
+                     kAgainMode);
         return 2;
     }
-    const bool window = std::strcmp(argv[1], kWindowMode) == 0;
-    const bool again = std::strcmp(argv[1], kAgainMode) == 0;
     const QString fileName = QString::fromLocal8Bit(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,18 +77,11 @@ int main(int argc, char *argv[])
 
     const long before = statusKiB("VmRSS:");
     FunctionLibrary library;
-    std::unique_ptr<LoadedWindow> loaded;
-    std::unique_ptr<LoadSequenceWindow> reloaded;
-    if (again) {
-        reloaded = std::make_unique<LoadSequenceWindow>(fileName);
-        reloaded->load();
-        reloaded->load();
-        if (reloaded->functionRows() == 0)
-            return 1;
-    } else if (window)
-        loaded = std::make_unique<LoadedWindow>(fileName);
-    else if (!library.LoadLibraryFile(fileName).loaded())
+    std::unique_ptr<LoadedWindow> window;
+    std::unique_ptr<LoadSequenceWindow> sequence;
+    qint64 nanoseconds = 0;
+    if (!measuredLoad(argv[1], fileName, window, sequence, library, nanoseconds))
         return 1;
-    std::printf("%ld %ld\n", before, statusKiB("VmHWM:"));
+    std::printf("%ld %ld %lld\n", before, statusKiB("VmHWM:"), static_cast<long long>(nanoseconds));
     return 0;
 }
