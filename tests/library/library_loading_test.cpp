@@ -56,6 +56,20 @@ QByteArray everyByteValue()
     return bytes;
 }
 
+// The most the process has held in memory so far, from its status (VmHWM); the record
+// bytes live outside the heap, where LargestAllocation does not see them.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read the process status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    qFatal("the process status gives no peak");
+}
+
 // Three records of different sizes, to cut at every length.
 QList<FunctionRecord> threeRecords()
 {
@@ -480,10 +494,13 @@ void LibraryLoadingTest::loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord()
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     QVERIFY(opened.file);
 
+    const qint64 peakBefore = peakResidentKiB();
     LargestAllocation largest;
     const ReadResult read = readLibrary(*opened.file);
     QVERIFY(read.table);
     QVERIFY2(largest.bytes() < 256 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, record.size());
     QCOMPARE(read.table->names(), QStringList{QStringLiteral("Abs")});
 
@@ -498,10 +515,13 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     QVERIFY(opened.file);
 
+    const qint64 peakBefore = peakResidentKiB();
     LargestAllocation largest;
     const ReadResult read = readLibrary(*opened.file);
     QVERIFY(!read.table);
     QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, 4);
     QCOMPARE(read.detail,
              QStringLiteral("its header announces 1867915300 functions, but the file can hold at "
