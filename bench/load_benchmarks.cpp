@@ -1,6 +1,6 @@
-// File > Load and LoadLibraryFile beside the floor: mapping the same file and walking
-// its counts. The floor and the first load are each measured in a fresh process, where
-// no memory of an earlier case is handed back warm.
+// File > Load beside its floor: mapping the same file, walking its counts and noting each
+// record's offset. Both are measured in fresh processes, where no memory of an earlier
+// case is handed back warm. LoadLibraryFile alone runs here, one load after another.
 
 #include "library_files.h"
 #include "load_floor.h"
@@ -11,6 +11,7 @@
 #include "library/function_library.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,31 +42,39 @@ void LoadLibraryFile_HalfAsManyCategories(benchmark::State &state)
     measureLoad(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
-// The probe's own figure of the time, so that starting a process is not counted.
-void measureInFreshProcess(benchmark::State &state, const char *probe, QStringList arguments, int timeFigure)
+// The time a probe measured itself, in seconds, so that starting a process is not
+// counted; nothing when the probe failed.
+std::optional<double> probedSeconds(const char *probe, const QStringList &arguments, int timeFigure)
 {
-    const int records = static_cast<int>(state.range(0));
-    arguments.append(libraryFile(records, kFewCategories));
-    for (auto _ : state) {
-        const std::optional<QList<double>> figures = runProbe(probe, arguments);
-        if (!figures || figures->size() <= timeFigure) {
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        state.SetIterationTime(figures->at(timeFigure) / 1e9);
-    }
-    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
+    const std::optional<QList<double>> figures = runProbe(probe, arguments);
+    if (!figures || figures->size() <= timeFigure)
+        return std::nullopt;
+    return figures->at(timeFigure) / 1e9;
 }
 
-void LoadFloor_MapAndWalkCounts(benchmark::State &state)
-{
-    measureInFreshProcess(state, kLoadFloorProbe, {}, 0);
-}
-
-// From the chosen name to the lists filled, the first load of the process.
+// From the chosen name to the lists filled, the first load of a fresh process, beside
+// the floor measured on the same file just before it, in a fresh process of its own.
 void FileLoad_FreshProcess(benchmark::State &state)
 {
-    measureInFreshProcess(state, kPeakMemoryProbe, {QLatin1String(kFirstMode)}, 2);
+    const int records = static_cast<int>(state.range(0));
+    const QString fileName = libraryFile(records, kFewCategories);
+    double floorSeconds = 0;
+    double loadSeconds = 0;
+    for (auto _ : state) {
+        const std::optional<double> floor = probedSeconds(kLoadFloorProbe, {fileName}, 0);
+        const std::optional<double> load =
+            probedSeconds(kPeakMemoryProbe, {QLatin1String(kFirstMode), fileName}, 2);
+        if (!floor || !load) {
+            state.SkipWithError("a probe failed");
+            return;
+        }
+        state.SetIterationTime(*load);
+        floorSeconds += *floor;
+        loadSeconds += *load;
+    }
+    state.counters["floor_ms"] = benchmark::Counter(1e3 * floorSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["per_floor"] = loadSeconds / floorSeconds;
+    state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
 }
 
 } // namespace
@@ -73,12 +82,6 @@ void FileLoad_FreshProcess(benchmark::State &state)
 BENCHMARK(LoadLibraryFile)->Apply(forEachRecordCount)->Repetitions(kLoadRepetitions)->ReportAggregatesOnly();
 BENCHMARK(LoadLibraryFile_HalfAsManyCategories)
     ->Apply(forEachRecordCount)
-    ->Repetitions(kLoadRepetitions)
-    ->ReportAggregatesOnly();
-BENCHMARK(LoadFloor_MapAndWalkCounts)
-    ->Apply(forEachRecordCount)
-    ->UseManualTime()
-    ->Iterations(1)
     ->Repetitions(kLoadRepetitions)
     ->ReportAggregatesOnly();
 BENCHMARK(FileLoad_FreshProcess)
