@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/logic/search_match.h"
 #include "library/function_library.h"
+#include "library/search_match.h"
 
 #include <QStringList>
 

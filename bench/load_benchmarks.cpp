@@ -1,13 +1,17 @@
-// LoadLibraryFile beside the limit: reading the same bytes into memory.
+// File > Load beside its floor: mapping the same file, walking its counts and noting each
+// record's offset. Both are measured in fresh processes, where no memory of an earlier
+// case is handed back warm. LoadLibraryFile alone runs here, one load after another.
 
 #include "library_files.h"
+#include "load_floor.h"
 #include "loaded_window.h"
+#include "peak_memory.h"
+#include "probe_run.h"
 
 #include "library/function_library.h"
 
-#include <QFile>
-
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,21 +32,38 @@ void LoadLibraryFile_HalfAsManyCategories(benchmark::State &state)
     measureLoad(state, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
-void ReadFileBytes(benchmark::State &state)
+// The time a probe measured itself, in seconds, so that starting a process is not
+// counted; nothing when the probe failed.
+std::optional<double> probedSeconds(const char *probe, const QStringList &arguments, int timeFigure)
+{
+    const std::optional<QList<double>> figures = runProbe(probe, arguments);
+    if (!figures || figures->size() <= timeFigure)
+        return std::nullopt;
+    return figures->at(timeFigure) / 1e9;
+}
+
+// From the chosen name to the lists filled, the first load of a fresh process, beside
+// the floor measured on the same file just before it, in a fresh process of its own.
+void FileLoad_FreshProcess(benchmark::State &state)
 {
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, kFewCategories);
-    closeLoadedWindow();
+    double floorSeconds = 0;
+    double loadSeconds = 0;
     for (auto _ : state) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("the file did not open");
-        auto bytes = std::make_unique<QByteArray>(file.readAll());
-        benchmark::DoNotOptimize(bytes->data());
-        state.PauseTiming();
-        bytes.reset();
-        state.ResumeTiming();
+        const std::optional<double> floor = probedSeconds(kLoadFloorProbe, {fileName}, 0);
+        const std::optional<double> load =
+            probedSeconds(kPeakMemoryProbe, {QLatin1String(kFirstMode), fileName}, 2);
+        if (!floor || !load) {
+            state.SkipWithError("a probe failed");
+            return;
+        }
+        state.SetIterationTime(*load);
+        floorSeconds += *floor;
+        loadSeconds += *load;
     }
+    state.counters["floor_ms"] = benchmark::Counter(1e3 * floorSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["per_floor"] = loadSeconds / floorSeconds;
     state.SetBytesProcessed(state.iterations() * libraryFileSize(records, kFewCategories));
 }
 
@@ -53,4 +74,9 @@ BENCHMARK(LoadLibraryFile_HalfAsManyCategories)
     ->Apply(forEachRecordCount)
     ->Repetitions(kLoadRepetitions)
     ->ReportAggregatesOnly();
-BENCHMARK(ReadFileBytes)->Apply(forEachRecordCount)->Repetitions(kLoadRepetitions)->ReportAggregatesOnly();
+BENCHMARK(FileLoad_FreshProcess)
+    ->Apply(forEachRecordCount)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kLoadRepetitions)
+    ->ReportAggregatesOnly();

@@ -6,9 +6,13 @@
 #include <memory>
 #include <stdexcept>
 
-LoadedWindow::LoadedWindow(const QString &fileName) : m_fileName(fileName)
+LoadedWindow::LoadedWindow(const QString &fileName, Start start) : m_fileName(fileName)
 {
     m_program.window().show();
+    if (start == Start::Unloaded) {
+        QApplication::processEvents();
+        return;
+    }
     load();
     if (!library().table() || lstFunctions().rowCount() == 0)
         throw std::runtime_error("the window did not load " + fileName.toStdString() + ": "

@@ -14,7 +14,9 @@
 // measured along with the load, and at small sizes it costs more.
 class LoadedWindow {
 public:
-    explicit LoadedWindow(const QString &fileName);
+    enum class Start { Loaded, Unloaded };
+    // Unloaded: the window is shown and painted, and File > Load is left to the caller.
+    explicit LoadedWindow(const QString &fileName, Start start = Start::Loaded);
 
     const FunctionLibrary &library() const { return m_program.library(); }
     QString fileName() const { return m_fileName; }

@@ -3,9 +3,7 @@
 
 #include "library_files.h"
 #include "peak_memory.h"
-
-#include <QCoreApplication>
-#include <QProcess>
+#include "probe_run.h"
 
 namespace {
 
@@ -15,20 +13,19 @@ void measurePeakMemory(benchmark::State &state, const char *mode, int categories
 {
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, categories);
-    const QString probe = QCoreApplication::applicationDirPath() + '/' + QLatin1String(kPeakMemoryProbe);
-    QStringList figures;
+    QList<double> figures;
     for (auto _ : state) {
-        QProcess process;
-        process.start(probe, {QLatin1String(mode), fileName});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        const std::optional<QList<double>> probed =
+            runProbe(kPeakMemoryProbe, {QLatin1String(mode), fileName});
+        if (!probed || probed->size() < 2) {
             state.SkipWithError("the probe failed");
             return;
         }
-        figures = QString::fromLatin1(process.readAllStandardOutput()).split(' ');
+        figures = *probed;
     }
     const double fileMiB = libraryFileSize(records, categories) / kMiB;
-    const double beforeMiB = figures.value(0).toDouble() / 1024.0;
-    const double peakMiB = figures.value(1).toDouble() / 1024.0;
+    const double beforeMiB = figures.value(0) / 1024.0;
+    const double peakMiB = figures.value(1) / 1024.0;
     state.counters["file_MiB"] = fileMiB;
     state.counters["start_MiB"] = beforeMiB;
     state.counters["peak_MiB"] = peakMiB;
@@ -51,8 +48,20 @@ void PeakMemory_Window_HalfAsManyCategories(benchmark::State &state)
     measurePeakMemory(state, kWindowMode, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
+void PeakMemory_FirstLoad_FewCategories(benchmark::State &state)
+{
+    measurePeakMemory(state, kFirstMode, kFewCategories);
+}
+
+void PeakMemory_SecondLoad_FewCategories(benchmark::State &state)
+{
+    measurePeakMemory(state, kAgainMode, kFewCategories);
+}
+
 } // namespace
 
 BENCHMARK(PeakMemory_LoadLibraryFile)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_HalfAsManyCategories)->Apply(forEachRecordCount)->Iterations(1);
+BENCHMARK(PeakMemory_FirstLoad_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
+BENCHMARK(PeakMemory_SecondLoad_FewCategories)->Apply(forEachRecordCount)->Iterations(1);

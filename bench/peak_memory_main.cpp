@@ -1,16 +1,17 @@
-// Usage: vfv_peak_memory table|window FILE
-// Prints, in KiB, the resident size before loading and the peak resident size after it.
+// Usage: vfv_peak_memory table|window|first|again FILE (see peak_memory.h)
 
 #include "loaded_window.h"
 #include "peak_memory.h"
 
 #include <QApplication>
-
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,15 +28,46 @@ long statusKiB(const char *field)
     return -1;
 }
 
+// The load the mode names; false when it fails.
+bool measuredLoad(const char *mode, const QString &fileName, std::unique_ptr<LoadedWindow> &window,
+                  FunctionLibrary &library, qint64 &nanoseconds)
+{
+    QElapsedTimer timer;
+    if (std::strcmp(mode, kTableMode) == 0) {
+        timer.start();
+        const bool loaded = library.LoadLibraryFile(fileName).loaded();
+        nanoseconds = timer.nsecsElapsed();
+        return loaded;
+    }
+    if (std::strcmp(mode, kWindowMode) == 0) {
+        timer.start();
+        window = std::make_unique<LoadedWindow>(fileName);
+        nanoseconds = timer.nsecsElapsed();
+        return true;
+    }
+    const bool again = std::strcmp(mode, kAgainMode) == 0;
+    window = std::make_unique<LoadedWindow>(fileName, again ? LoadedWindow::Start::Loaded
+                                                            : LoadedWindow::Start::Unloaded);
+    // The user chooses a file in a window already painted, its fonts and style ready.
+    QApplication::processEvents();
+    timer.start();
+    window->load();
+    nanoseconds = timer.nsecsElapsed();
+    return window->lstFunctions().rowCount() > 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3 || (std::strcmp(argv[1], kTableMode) != 0 && std::strcmp(argv[1], kWindowMode) != 0)) {
-        std::fprintf(stderr, "usage: %s %s|%s FILE\n", argv[0], kTableMode, kWindowMode);
+    const std::vector<const char *> modes = {kTableMode, kWindowMode, kFirstMode, kAgainMode};
+    if (argc != 3 || std::none_of(modes.begin(), modes.end(), [&](const char *mode) {
+            return std::strcmp(argv[1], mode) == 0;
+        })) {
+        std::fprintf(stderr, "usage: %s %s|%s|%s|%s FILE\n", argv[0], kTableMode, kWindowMode, kFirstMode,
+                     kAgainMode);
         return 2;
     }
-    const bool window = std::strcmp(argv[1], kWindowMode) == 0;
     const QString fileName = QString::fromLocal8Bit(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -43,11 +75,10 @@ int main(int argc, char *argv[])
 
     const long before = statusKiB("VmRSS:");
     FunctionLibrary library;
-    std::unique_ptr<LoadedWindow> loaded;
-    if (window)
-        loaded = std::make_unique<LoadedWindow>(fileName);
-    else if (!library.LoadLibraryFile(fileName).loaded())
+    std::unique_ptr<LoadedWindow> window;
+    qint64 nanoseconds = 0;
+    if (!measuredLoad(argv[1], fileName, window, library, nanoseconds))
         return 1;
-    std::printf("%ld %ld\n", before, statusKiB("VmHWM:"));
+    std::printf("%ld %ld %lld\n", before, statusKiB("VmHWM:"), static_cast<long long>(nanoseconds));
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "loaded_window.h"
 
 #include "browser/logic/picked_rows.h"
-#include "browser/logic/search_keys.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -59,10 +58,9 @@ void Keystroke_BareScan(benchmark::State &state, SearchCase search)
 {
     const LoadedWindow &window = windowFor(state, search);
     const QStringList &texts = searchedTexts(window.library(), search.box);
-    SearchKeys keys;
-    keys.prepareNames(*window.library().table());
-    keys.prepareCategories(*window.library().categoryNames());
-    const KeyColumn &prepared = search.box == SearchBox::Functions ? keys.nameKeys() : keys.categoryKeys();
+    const KeyColumn &prepared = search.box == SearchBox::Functions
+                                    ? window.library().table()->nameKeys()
+                                    : window.library().savedCategoryNames()->keys();
     const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
     int matching = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "control_adapters.h"
 #include "list_box.h"
 #include "logic/main_window_logic.h"
+#include "override_busy_cursor.h"
 
 #include <QMainWindow>
 
@@ -60,5 +61,6 @@ private:
     CheckBoxControl m_categoryCheckBox;
     RadioOption m_firstLettersOption;
     ListMatchHighlight m_functionsHighlight;
+    OverrideBusyCursor m_busyCursor;
     MainWindowLogic m_logic;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/search_match.h"
 #include "logic/controls.h"
 
 #include <QStyledItemDelegate>

@@ -9,10 +9,12 @@
 
 namespace {
 
-// The reader keeps the file's bytes and, per record, an offset, a name and a category
-// index; each distinct category adds its text and a hash entry. The worst file known,
-// short records with distinct two-byte categories, needs about 10.5 bytes per input
-// byte at its peak. A fixed allowance covers the containers' first allocations.
+// The reader keeps the records' bytes and, per record, an offset, a name, its search key
+// and a category index; each distinct category adds its text and a hash entry. The worst
+// file known, short records with distinct two-byte categories, needs about 12 bytes per
+// byte read at its peak. Memory is bounded by the bytes the reader read, which never go
+// past the last record, not by the input's size: bytes after the records cost nothing.
+// A fixed allowance covers the containers' first allocations.
 constexpr long long kMostBytesPerInputByte = 16;
 constexpr long long kFixedAllowance = 16 * 1024;
 
@@ -48,18 +50,22 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const auto inputSize = static_cast<long long>(size);
-    QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    MemorySource source(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     ReadResult result;
     long long peak = 0;
     {
         const HeapWatch watch;
-        result = readLibrary(std::move(bytes));
+        result = readLibrary(source);
         peak = watch.peakBytes();
     }
-    if (peak > kMostBytesPerInputByte * inputSize + kFixedAllowance)
-        fail("the reader needed too much memory for its input (peak bytes)", peak);
-    if (result.table.has_value() == !result.error.isEmpty())
-        fail("a result must hold either a table or an error", inputSize);
+    if (result.bytesRead > inputSize)
+        fail("the reader claims to have read more than the input holds", result.bytesRead);
+    if (peak > kMostBytesPerInputByte * result.bytesRead + kFixedAllowance)
+        fail("the reader needed too much memory for the bytes it read (peak bytes)", peak);
+    if (result.table.has_value() == (result.failure != ReadResult::Failure::None))
+        fail("a result must hold either a table or a failure", inputSize);
+    if (result.table && result.table->nameKeys().size() != result.table->size())
+        fail("the search keys do not match the names", inputSize);
     if (result.table)
         showEveryText(*result.table);
     return 0;

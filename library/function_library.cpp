@@ -1,47 +1,74 @@
 #include "function_library.h"
 
+#include "library_file.h"
 #include "library_reader.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 namespace {
 
-QString failedLoad(const QString &fileName, const QString &reason)
+QString tr(const char *text)
 {
-    return QCoreApplication::translate("FunctionLibrary", "Cannot load \"%1\": %2.").arg(fileName, reason);
+    return QCoreApplication::translate("FunctionLibrary", text);
+}
+
+// What the user needs first is what the failure means; the detail follows.
+QString failedRead(const QString &fileName, const ReadResult &read)
+{
+    switch (read.failure) {
+    case ReadResult::Failure::NotALibrary:
+        return tr("\"%1\" is not a function library file: %2.").arg(fileName, read.detail);
+    case ReadResult::Failure::Damaged:
+        return tr("\"%1\" is damaged: %2.").arg(fileName, read.detail);
+    case ReadResult::Failure::Unreadable:
+    case ReadResult::Failure::None:
+        break;
+    }
+    return tr("\"%1\" cannot be read: %2.").arg(fileName, read.detail);
 }
 
 } // namespace
 
+QString notEnoughMemoryToLoad(const QString &fileName)
+{
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    const qint64 megabytes = (QFileInfo(fileName).size() + kMegabyte - 1) / kMegabyte;
+    return tr("There is not enough memory to load \"%1\" (%2 MB).").arg(fileName).arg(megabytes);
+}
+
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
 {
-    // A device or a pipe could be read forever, or block the open itself.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        return {failedLoad(fileName,
-                           QCoreApplication::translate("FunctionLibrary", "it is not an ordinary file"))};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {failedLoad(fileName, file.errorString())};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {failedLoad(fileName, file.errorString())};
-    file.close();
+    try {
+        std::shared_ptr<const FunctionTable> table;
+        {
+            LibraryFile::Opened opened = LibraryFile::open(fileName);
+            if (!opened.file)
+                return {tr("\"%1\" cannot be opened: %2.").arg(fileName, opened.error)};
+            ReadResult read = readLibrary(*opened.file);
+            if (!read.table)
+                return {failedRead(fileName, read)};
+            table = std::make_shared<const FunctionTable>(std::move(*read.table));
+        }
+        m_state.table = std::move(table);
+        return {};
+    } catch (const std::bad_alloc &) {
+        return {notEnoughMemoryToLoad(fileName)};
+    }
+}
 
-    ReadResult read = readLibrary(std::move(bytes));
-    if (!read.table)
-        return {failedLoad(fileName, read.error)};
-    m_table = std::move(read.table);
-    return {};
+void FunctionLibrary::replaceCategoryNames(QStringList names)
+{
+    m_state.categoryNames = std::make_shared<const SavedCategoryNames>(std::move(names));
 }
 
 std::optional<int> FunctionLibrary::FindFunctionIndex(const QString &name) const
 {
-    if (!m_table)
+    if (!m_state.table)
         return std::nullopt;
-    const qsizetype found = m_table->names().indexOf(name);
+    const qsizetype found = m_state.table->names().indexOf(name);
     if (found < 0)
         return std::nullopt;
     return static_cast<int>(found);

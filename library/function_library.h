@@ -2,18 +2,37 @@
 
 #include "function_record.h"
 #include "function_table.h"
+#include "key_column.h"
 #include "list_control.h"
 #include "text_rows.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct LoadResult {
-    // Empty when the file was loaded; otherwise names the file and what is wrong with it.
+    // Empty when the file was loaded; otherwise names the file and says what is wrong with it.
     QString error;
     bool loaded() const { return error.isEmpty(); }
+};
+
+// The message of a load that ran out of memory.
+QString notEnoughMemoryToLoad(const QString &fileName);
+
+// The saved copy of the category list with the search keys of its names: the keys
+// cannot be replaced without the names, nor the names without the keys.
+class SavedCategoryNames {
+public:
+    explicit SavedCategoryNames(QStringList names) : m_names(std::move(names)), m_keys(m_names) {}
+
+    const QStringList &names() const { return m_names; }
+    const KeyColumn &keys() const { return m_keys; }
+
+private:
+    QStringList m_names;
+    KeyColumn m_keys;
 };
 
 // The viewer's data for the whole run: the table of the last library file loaded and
@@ -21,8 +40,16 @@ struct LoadResult {
 // not the same as being empty.
 class FunctionLibrary {
 public:
-    // Replaces the table with the file's records. A file that cannot be read or is
-    // not a library leaves the table exactly as it was.
+    // What a load and the list updates after it replace. Taking or restoring it copies
+    // two pointers, so it can be kept at the start of a load and put back when memory
+    // runs out halfway.
+    struct State {
+        std::shared_ptr<const FunctionTable> table;
+        std::shared_ptr<const SavedCategoryNames> categoryNames;
+    };
+
+    // Replaces the table with the file's records. A file that cannot be read or is not
+    // a library, or too little memory to hold it, leaves the table exactly as it was.
     [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName);
 
     // The first record whose name equals the given one exactly. A click on a function
@@ -32,13 +59,20 @@ public:
     std::optional<int> FindFunctionIndex(const QString &name) const;
 
     // nullptr before the first successful load.
-    const FunctionTable *table() const { return m_table ? &*m_table : nullptr; }
+    const FunctionTable *table() const { return m_state.table.get(); }
 
     // nullptr before the category names are first saved.
-    const QStringList *categoryNames() const { return m_categoryNames ? &*m_categoryNames : nullptr; }
-    void replaceCategoryNames(QStringList names) { m_categoryNames = std::move(names); }
+    const SavedCategoryNames *savedCategoryNames() const { return m_state.categoryNames.get(); }
+    const QStringList *categoryNames() const
+    {
+        return m_state.categoryNames ? &m_state.categoryNames->names() : nullptr;
+    }
+    // Makes the keys first: when that fails, the names saved before stay.
+    void replaceCategoryNames(QStringList names);
+
+    State state() const noexcept { return m_state; }
+    void restore(State state) noexcept { m_state = std::move(state); }
 
 private:
-    std::optional<FunctionTable> m_table;
-    std::optional<QStringList> m_categoryNames;
+    State m_state;
 };

@@ -10,6 +10,7 @@ FunctionTable::FunctionTable(Contents contents)
     , m_names(std::move(contents.names))
     , m_categoryIndexes(std::move(contents.categoryIndexes))
     , m_categories(std::move(contents.categories))
+    , m_nameKeys(std::move(contents.nameKeys))
 {
 }
 
@@ -41,7 +42,7 @@ std::optional<int> FunctionTable::findCategory(const QString &category) const
 // The reader has already checked that every field of every record lies inside the bytes.
 QString FunctionTable::decodeField(int index, Field field) const
 {
-    const char *data = m_bytes.constData();
+    const char *data = m_bytes.data();
     qsizetype offset = m_recordOffsets[index];
     for (int skipped = 0; skipped < static_cast<int>(field); ++skipped)
         offset += 2 + qFromLittleEndian<quint16>(data + offset);

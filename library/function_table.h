@@ -2,8 +2,9 @@
 
 #include "category_index.h"
 #include "function_record.h"
+#include "key_column.h"
+#include "record_bytes.h"
 
-#include <QByteArray>
 #include <QStringList>
 
 #include <optional>
@@ -11,18 +12,20 @@
 
 // The records of one library file, in file order, indexed 0 to UpperIndex().
 //
-// The file's bytes are kept as read and each record's texts are decoded when asked
-// for; only what every keystroke and filter needs (names and categories) is decoded
-// once, at load. This keeps a million-record library close to the size of its file.
+// The records' bytes are kept as read and each record's texts are decoded when asked
+// for; only what every keystroke and filter needs (names, their search keys and the
+// categories) is made once, at load, and lives and dies with the table, so that no
+// search can ever run on keys of another table.
 class FunctionTable {
 public:
     // What the reader hands over once it has checked every count against the bytes.
     struct Contents {
-        QByteArray bytes;
+        RecordBytes bytes;
         std::vector<qsizetype> recordOffsets;
         QStringList names;
         std::vector<int> categoryIndexes;
         CategoryIndex categories;
+        KeyColumn nameKeys;
     };
 
     explicit FunctionTable(Contents contents);
@@ -33,6 +36,8 @@ public:
     FunctionRecord record(int index) const;
     const QString &name(int index) const { return m_names[index]; }
     const QStringList &names() const { return m_names; }
+    // The search keys of names(), index for index.
+    const KeyColumn &nameKeys() const { return m_nameKeys; }
     QString description(int index) const;
     QString functionText(int index) const;
 
@@ -46,9 +51,10 @@ private:
     enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
     QString decodeField(int index, Field field) const;
 
-    QByteArray m_bytes;
+    RecordBytes m_bytes;
     std::vector<qsizetype> m_recordOffsets;
     QStringList m_names;
     std::vector<int> m_categoryIndexes;
     CategoryIndex m_categories;
+    KeyColumn m_nameKeys;
 };

@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace {
 
-constexpr qsizetype kHeaderSize = 4;
-constexpr qsizetype kFieldsPerRecord = 6;
-constexpr qsizetype kCountSize = 2;
-constexpr qsizetype kSmallestRecord = kFieldsPerRecord * kCountSize;
+constexpr qint64 kHeaderSize = 4;
+constexpr int kFieldsPerRecord = 6;
+constexpr qint64 kCountSize = 2;
+constexpr qint64 kSmallestRecord = kFieldsPerRecord * kCountSize;
 constexpr int kCategoryField = 1;
 constexpr int kNameField = 2;
+// Reads come in pieces of this size, so that each piece is walked while it is still in
+// the processor's cache.
+constexpr qint64 kReadPiece = 1 << 20;
 
 QString tr(const char *text)
 {
@@ -25,76 +29,144 @@ QString tr(const char *text)
 
 class Reader {
 public:
-    explicit Reader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit Reader(ByteSource &source) : m_source(source), m_size(source.size()) {}
 
     ReadResult read()
     {
-        if (m_bytes.size() < kHeaderSize)
-            return failure(tr("it is too short to hold the record count (%1 bytes)").arg(m_bytes.size()));
-        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.constData());
+        if (m_size < kHeaderSize)
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("it is %1 bytes long, too short for the header of one").arg(m_size));
+        if (!fill(kHeaderSize))
+            return std::move(m_result);
+        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
         if (upperIndex < 0)
-            return failure(tr("its header gives a negative last record index (%1)").arg(upperIndex));
+            return failure(
+                ReadResult::Failure::NotALibrary,
+                tr("its header announces a negative number of functions (last index %1)").arg(upperIndex));
         const qint64 recordCount = qint64(upperIndex) + 1;
         // The table numbers its records with int, so the largest header is refused even when
         // a file of some 26 GB could hold that many records.
-        const qint64 mostRecords = std::min<qint64>((m_bytes.size() - kHeaderSize) / kSmallestRecord,
-                                                    std::numeric_limits<int>::max());
+        const qint64 mostRecords =
+            std::min<qint64>((m_size - kHeaderSize) / kSmallestRecord, std::numeric_limits<int>::max());
         if (recordCount > mostRecords)
-            return failure(tr("it announces %1 records, but its %2 bytes can hold at most %3")
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("its header announces %1 functions, but the file can hold at most %2")
                                .arg(recordCount)
-                               .arg(m_bytes.size())
                                .arg(mostRecords));
         return readRecords(static_cast<int>(recordCount));
     }
 
 private:
-    ReadResult failure(const QString &error) { return {std::nullopt, error}; }
+    ReadResult failure(ReadResult::Failure failure, const QString &detail)
+    {
+        note(failure, detail);
+        return std::move(m_result);
+    }
+
+    void note(ReadResult::Failure failure, const QString &detail)
+    {
+        m_result.failure = failure;
+        m_result.detail = detail;
+        m_result.bytesRead = m_bytes.size();
+    }
 
     ReadResult readRecords(int recordCount)
     {
         FunctionTable::Contents contents;
         contents.recordOffsets.reserve(recordCount);
+        contents.categoryIndexes.reserve(recordCount);
         contents.names.reserve(recordCount);
-        std::vector<QByteArrayView> categories;
-        categories.reserve(recordCount);
+        if (contents.names.capacity() < recordCount)
+            throw std::bad_alloc();
+        contents.nameKeys.reserve(recordCount, 0);
 
-        qsizetype offset = kHeaderSize;
+        qint64 at = kHeaderSize;
         for (int record = 0; record < recordCount; ++record) {
-            contents.recordOffsets.push_back(offset);
+            contents.recordOffsets.push_back(at);
+            // The fewest bytes the records after this one take.
+            const qint64 laterRecords = kSmallestRecord * (recordCount - 1 - record);
             for (int field = 0; field < kFieldsPerRecord; ++field) {
-                const std::optional<QByteArrayView> text = nextField(offset);
-                if (!text)
-                    return failure(tr("it ends inside record %1 of %2").arg(record + 1).arg(recordCount));
+                const qint64 laterFields = kCountSize * (kFieldsPerRecord - 1 - field) + laterRecords;
+                if (!reach(at + kCountSize, laterFields, record, recordCount))
+                    return std::move(m_result);
+                const quint16 length = qFromLittleEndian<quint16>(m_bytes.data() + at);
+                const qint64 end = at + kCountSize + length;
+                if (!reach(end, laterFields, record, recordCount))
+                    return std::move(m_result);
+                const QByteArrayView text(m_bytes.data() + at + kCountSize, length);
                 if (field == kCategoryField)
-                    categories.push_back(*text);
+                    contents.categoryIndexes.push_back(text.isEmpty() ? -1
+                                                                      : contents.categories.intern(text));
                 else if (field == kNameField)
-                    contents.names.append(decodeWindows1252(*text));
+                    addName(contents, text);
+                at = end;
             }
         }
-        contents.categoryIndexes = contents.categories.internAll(categories);
+        contents.nameKeys.squeeze();
+        m_bytes.squeeze();
+        m_result.bytesRead = m_bytes.size();
         contents.bytes = std::move(m_bytes);
-        return {FunctionTable(std::move(contents)), {}};
+        m_result.table.emplace(std::move(contents));
+        return std::move(m_result);
     }
 
-    // The field's text, moving offset past it; nothing when the bytes end inside it.
-    std::optional<QByteArrayView> nextField(qsizetype &offset) const
+    // The name and its search key while its bytes are still in the cache.
+    static void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
     {
-        if (m_bytes.size() - offset < kCountSize)
-            return std::nullopt;
-        const quint16 length = qFromLittleEndian<quint16>(m_bytes.constData() + offset);
-        if (m_bytes.size() - offset - kCountSize < length)
-            return std::nullopt;
-        const QByteArrayView text(m_bytes.constData() + offset + kCountSize, length);
-        offset += kCountSize + length;
-        return text;
+        contents.names.append(decodeWindows1252(bytes));
+        contents.nameKeys.add(contents.names.constLast());
     }
 
-    QByteArray m_bytes;
+    // Makes the bytes up to end readable, reading ahead no further than the records are
+    // certain to reach (laterBytes more). False, with the failure noted, when the source
+    // cannot supply them.
+    bool reach(qint64 end, qint64 laterBytes, int record, int recordCount)
+    {
+        if (end <= m_bytes.size())
+            return true;
+        if (end > m_size) {
+            note(ReadResult::Failure::Damaged,
+                 tr("it ends inside function %1 of %2").arg(record + 1).arg(recordCount));
+            return false;
+        }
+        const qint64 certain = std::min(m_size, end + laterBytes);
+        return fill(std::max(end, std::min(certain, m_bytes.size() + kReadPiece)));
+    }
+
+    bool fill(qint64 end)
+    {
+        reserve(end);
+        const qint64 start = m_bytes.size();
+        m_bytes.resize(end);
+        const qint64 read = m_source.readAt(start, m_bytes.data() + start, end - start);
+        if (read == end - start)
+            return true;
+        m_bytes.resize(start + std::max<qint64>(read, 0));
+        if (read < 0)
+            note(ReadResult::Failure::Unreadable, m_source.errorString());
+        else
+            note(ReadResult::Failure::Unreadable, tr("it became shorter while it was being read"));
+        return false;
+    }
+
+    // Room grows by doubling, up to the size of the source and no further.
+    void reserve(qint64 end)
+    {
+        if (end <= m_bytes.capacity())
+            return;
+        const qint64 capacity = std::min(m_size, std::max(end, 2 * m_bytes.capacity()));
+        m_bytes.reserve(capacity);
+    }
+
+    ByteSource &m_source;
+    const qint64 m_size;
+    RecordBytes m_bytes;
+    ReadResult m_result;
 };
 
 } // namespace
 
-ReadResult readLibrary(QByteArray bytes)
+ReadResult readLibrary(ByteSource &source)
 {
-    return Reader(std::move(bytes)).read();
+    return Reader(source).read();
 }

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "byte_source.h"
 #include "function_table.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-// The table held by a library file's bytes, or why the bytes are not a library.
+// The table a library file holds, or why it holds none.
 struct ReadResult {
+    enum class Failure { None, NotALibrary, Damaged, Unreadable };
+
     std::optional<FunctionTable> table;
-    QString error;
+    Failure failure = Failure::None;
+    // What is wrong, in the user's words, without the file's name.
+    QString detail;
+    // How far into the source the reader read: never past the end of the last record.
+    qint64 bytesRead = 0;
 };
 
-// Checks every count against the bytes that are left before anything is sized from it,
-// so a damaged or hostile header can neither crash the reader nor make it allocate more
-// than a small multiple of the input. Bytes after the last record are ignored.
-ReadResult readLibrary(QByteArray bytes);
+// Checks the header against the size the source reports before reading any record, and
+// reads only up to the end of the last record, so that neither a hostile header nor
+// bytes after the records cost memory or time. Every count is checked against what the
+// source holds before anything is sized from it. Throws std::bad_alloc when memory runs
+// out; nothing outside the result is changed then.
+ReadResult readLibrary(ByteSource &source);

@@ -1,7 +1,5 @@
 #include "windows1252.h"
 
-#include <array>
-
 namespace {
 
 // 0x80 to 0x9F are the only bytes that differ from Latin-1.
@@ -11,22 +9,25 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr std::array<char16_t, 256> everyCharacter()
+{
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte)
+        characters[byte] = byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+    return characters;
+}
+
 } // namespace
 
-char16_t decodeWindows1252Byte(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHighControls[byte - 0x80];
-    return byte;
-}
+const std::array<char16_t, 256> kWindows1252Characters = everyCharacter();
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (char byte : bytes)
-        *out++ = QChar(decodeWindows1252Byte(static_cast<unsigned char>(byte)));
+        *out++ = decodeWindows1252Byte(static_cast<unsigned char>(byte));
     return text;
 }

@@ -41,7 +41,6 @@ void MainWindowLogic::RefreshFunctionList()
 void MainWindowLogic::SaveCategoryNames()
 {
     m_library.replaceCategoryNames(m_categoryList.rows());
-    m_searchKeys.prepareCategories(m_categoryList.rows());
 }
 
 void MainWindowLogic::lstCat_Click()

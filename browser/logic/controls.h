@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_match.h"
+#include "library/search_match.h"
 
 #include <QList>
 #include <QString>

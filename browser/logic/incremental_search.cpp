@@ -21,7 +21,7 @@ void MainWindowLogic::txtFuncSearch_Change()
     // and room not written to costs no memory.
     std::vector<int> records;
     records.reserve(table->size());
-    m_searchKeys.nameKeys().forEachMatch(typed, style, [&](int record) {
+    table->nameKeys().forEachMatch(typed, style, [&](int record) {
         if (filter.admits(record))
             records.push_back(record);
     });
@@ -31,7 +31,7 @@ void MainWindowLogic::txtFuncSearch_Change()
 // Leaves no category selected and the function list as it was.
 void MainWindowLogic::txtCatSearch_Change()
 {
-    const QStringList *savedNames = m_library.categoryNames();
+    const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
     if (!savedNames) {
         m_categoryList.replaceRows({});
         return;
@@ -39,6 +39,6 @@ void MainWindowLogic::txtCatSearch_Change()
     const QString typed = searchKey(m_controls.txtCatSearch.text());
     const SearchStyle style = searchStyle();
     std::vector<int> matching;
-    m_searchKeys.categoryKeys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
-    m_categoryList.replaceRows(pickedRows(*savedNames, matching));
+    savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
+    m_categoryList.replaceRows(pickedRows(savedNames->names(), matching));
 }

@@ -1,10 +1,12 @@
 #include "main_window_logic.h"
 
-MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls)
+MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls,
+                                 BusyCursor &busyCursor)
     : m_library(library)
     , m_controls(controls)
     , m_categoryList(controls.lstCat)
     , m_functionList(controls.lstFunctions, controls.lstFunctionsHighlight)
+    , m_busyCursor(busyCursor)
 {
 }
 

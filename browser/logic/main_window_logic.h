@@ -1,10 +1,11 @@
 #pragma once
 
+#include "busy_cursor.h"
 #include "category_list.h"
 #include "controls.h"
 #include "function_list.h"
-#include "search_keys.h"
-#include "search_match.h"
+
+#include "library/search_match.h"
 
 #include "library/function_library.h"
 
@@ -34,7 +35,7 @@ struct MainWindowControls {
 // code relies on the control running that control's handler at once, nested.
 class MainWindowLogic {
 public:
-    MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls);
+    MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls, BusyCursor &busyCursor);
 
     void lstFunctions_Click();
     void lstFuncView_Click();
@@ -70,7 +71,9 @@ private:
     void SaveCategoryNames();
     std::optional<QString> ShowOpenDialog();
 
-    void loadFile(const QString &fileName);
+    QString loadAndList(const QString &fileName);
+    void listTable();
+    void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
     SearchStyle searchStyle() const;
 
@@ -78,5 +81,5 @@ private:
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
-    SearchKeys m_searchKeys;
+    BusyCursor &m_busyCursor;
 };

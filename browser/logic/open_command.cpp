@@ -1,5 +1,7 @@
 #include "main_window_logic.h"
 
+#include <new>
+
 namespace {
 
 OpenDialogRequest libraryFileRequest()
@@ -34,25 +36,61 @@ std::optional<QString> MainWindowLogic::ShowOpenDialog()
     return std::nullopt;
 }
 
-// The list operations run whatever happened to the file, on the table there is now.
+// The list operations run whatever happened to the file, on the table there is now. A
+// failure is told once the lists are rebuilt, with the normal cursor back.
 void MainWindowLogic::mnuFLoad_Click()
 {
     const std::optional<QString> fileName = ShowOpenDialog();
-    if (fileName && !fileName->isEmpty())
-        loadFile(*fileName);
+    if (!fileName || fileName->isEmpty()) {
+        listTable();
+        return;
+    }
+    QString failure;
+    {
+        const BusyCursorGuard busy(m_busyCursor);
+        failure = loadAndList(*fileName);
+    }
+    if (!failure.isEmpty())
+        m_controls.messageBox.showMessage(kApplicationTitle, failure);
+}
+
+// Everything the load and the list operations replace is kept until the lists show the
+// new library, so that running out of memory anywhere on the way is a failed load like
+// any other: the earlier table and category rows come back and the list operations run
+// on them. A new table starts a new category list: categories of an earlier file are
+// not offered.
+QString MainWindowLogic::loadAndList(const QString &fileName)
+{
+    const FunctionLibrary::State before = m_library.state();
+    const QStringList categoryRows = m_categoryList.rows();
+    try {
+        const LoadResult result = m_library.LoadLibraryFile(fileName);
+        if (result.loaded())
+            m_categoryList.replaceRows({});
+        listTable();
+        return result.error;
+    } catch (const std::bad_alloc &) {
+        m_library.restore(before);
+        listTableAgain(categoryRows);
+        return notEnoughMemoryToLoad(fileName);
+    }
+}
+
+void MainWindowLogic::listTable()
+{
     BuildCategoryList();
     RefreshFunctionList();
     SaveCategoryNames();
 }
 
-// A new table starts a new category list: categories of an earlier file are not offered.
-void MainWindowLogic::loadFile(const QString &fileName)
+// The memory of the abandoned table is free again, so the lists can be rebuilt; if even
+// that fails, the function list is left empty rather than pointing past its table.
+void MainWindowLogic::listTableAgain(const QStringList &categoryRows)
 {
-    const LoadResult result = m_library.LoadLibraryFile(fileName);
-    if (!result.loaded()) {
-        m_controls.messageBox.showMessage(kApplicationTitle, result.error);
-        return;
+    try {
+        m_categoryList.replaceRows(categoryRows);
+        listTable();
+    } catch (const std::bad_alloc &) {
+        m_functionList.clear();
     }
-    m_searchKeys.prepareNames(*m_library.table());
-    m_categoryList.replaceRows({});
 }

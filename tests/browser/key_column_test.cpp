@@ -1,4 +1,4 @@
-#include "browser/logic/key_column.h"
+#include "library/key_column.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,3 +1,5 @@
+#include "failing_allocation.h"
+
 #include "tests/support/logic_harness.h"
 
 #include <QFile>
@@ -17,6 +19,10 @@ private slots:
     void failedLoad_showsMessageNamingFileAndKeepsOldTable();
     void secondLoad_listsOnlyNewTablesCategories();
     void secondLoad_dropsRowsLeftByCategorySearch();
+    void confirmedEmptyFileName_loadsNothingAndListsAgain();
+    void load_showsBusyCursorFromDialogToLists_data();
+    void load_showsBusyCursorFromDialogToLists();
+    void outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary();
 };
 
 namespace {
@@ -107,7 +113,7 @@ void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable_data()
 
     const QByteArray whole = libraryOf({"D:date", "E:elder"}).bytes();
     QTest::newRow("file ends inside a record")
-        << whole.left(whole.size() - 1) << QStringLiteral("record 2 of 2");
+        << whole.left(whole.size() - 1) << QStringLiteral("damaged: it ends inside function 2 of 2");
     QTest::newRow("negative record index")
         << libraryOf({"D:date"}).bytesWithUpperIndex(-1) << QStringLiteral("negative");
     QTest::newRow("too short for the header") << QByteArray("\x01\x00", 2) << QStringLiteral("too short");
@@ -159,6 +165,121 @@ void OpenCommandTest::secondLoad_dropsRowsLeftByCategorySearch()
 
     QCOMPARE(h.lstCat.rows, (QStringList{"B", "C"}));
     QCOMPARE(h.lstFunctions.rows, QStringList{"blackberry"});
+}
+
+// The dialog's own name when nothing was chosen: nothing is loaded, and the list
+// operations run as after a cancel.
+void OpenCommandTest::confirmedEmptyFileName_loadsNothingAndListsAgain()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.type(h.txtCatSearch, QStringLiteral("b"));
+    const int busyBefore = h.busyCursor.shown;
+
+    h.loadFile(QString());
+
+    QVERIFY(h.messageBox.messages.isEmpty());
+    QCOMPARE(h.busyCursor.shown, busyBefore);
+    QCOMPARE(h.tableNames(), (QStringList{"apple", "banana", "avocado", "cherry"}));
+    QCOMPARE(h.lstCat.rows, (QStringList{"B", "A", "C"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, QStringList{"banana"});
+    QCOMPARE(h.savedCategoryNames(), (QStringList{"B", "A", "C"}));
+}
+
+void OpenCommandTest::load_showsBusyCursorFromDialogToLists_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<QStringList>("functionRows");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("library loaded") << libraryOf({"D:date"}).bytes() << QStringList{"date"} << 0;
+    QTest::newRow("damaged file") << QByteArray("\x05\0\0\0", 4) << QStringList{"apple", "avocado"} << 1;
+}
+
+// From the dialog's close to the lists rebuilt; a failure's message comes after, with the
+// normal cursor back.
+void OpenCommandTest::load_showsBusyCursorFromDialogToLists()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QStringList, functionRows);
+    QFETCH(int, messages);
+    LogicHarness h;
+    h.load(fruitLibrary());
+    const QString fileName = h.writeFile(fileBytes);
+    h.busyCursor = {};
+    h.busyCursor.onShow = [&h] {
+        QCOMPARE(h.cdlgOpen.requests.size(), 2);
+        QCOMPARE(h.lstFunctions.rows, (QStringList{"apple", "avocado"}));
+    };
+    h.busyCursor.onHide = [&h, functionRows] {
+        QCOMPARE(h.lstFunctions.rows, functionRows);
+        QVERIFY(h.messageBox.messages.isEmpty());
+    };
+
+    h.loadFile(fileName);
+
+    QCOMPARE(h.busyCursor.shown, 1);
+    QCOMPARE(h.busyCursor.hidden, 1);
+    QCOMPARE(h.messageBox.messages.size(), messages);
+}
+
+// Every large heap request of the load and of the list operations after it is made to
+// fail in turn: each time the message tells it, and the earlier library stays listed,
+// searchable and clickable, its lists rebuilt as after any failed load.
+void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
+{
+    if (!FailingAllocation::available())
+        QSKIP("the sanitizers' allocator cannot be made to fail");
+    QStringList many;
+    for (int index = 0; index < 5000; ++index)
+        many.append(QStringLiteral("%1:function%2").arg(QChar(u'K' + index % 3)).arg(index));
+    const LibraryBytes bigLibrary = libraryOf(many);
+
+    int failedPoints = 0;
+    for (int request = 1;; ++request) {
+        LogicHarness h;
+        h.load(LibraryBytes()
+                   .add(function("A", "apple", {}, "apple()\r"))
+                   .add(function("B", "banana", "yellow\r", "banana()\r")));
+        h.clickRow(h.lstCat, 1);
+        const QString big = h.writeFile(bigLibrary.bytes());
+        bool failed = false;
+        {
+            const FailingAllocation failure(request, 16 * 1024);
+            h.loadFile(big);
+            failed = failure.happened();
+        }
+        if (!failed) {
+            QCOMPARE(h.tableNames().size(), 5000);
+            break;
+        }
+        // A refused request that Qt can do without, such as shrinking a buffer, is no failure.
+        if (h.messageBox.messages.isEmpty()) {
+            QCOMPARE(h.tableNames().size(), 5000);
+            continue;
+        }
+        ++failedPoints;
+        QCOMPARE(h.messageBox.messages.size(), 1);
+        QCOMPARE(h.messageBox.messages[0].text,
+                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(big));
+        QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
+        QCOMPARE(h.tableNames(), (QStringList{"apple", "banana"}));
+        QCOMPARE(h.lstCat.rows, (QStringList{"A", "B"}));
+        QCOMPARE(h.lstCat.selected, 0);
+        QCOMPARE(h.lstFunctions.rows, QStringList{"apple"});
+        QCOMPARE(h.savedCategoryNames(), (QStringList{"A", "B"}));
+        h.clickRow(h.lstCat, 1);
+        QCOMPARE(h.lstFunctions.rows, QStringList{"banana"});
+        h.clickRow(h.lstFunctions, 0);
+        QCOMPARE(h.lstFuncView.rows, QStringList{"banana()"});
+        QCOMPARE(h.lstDesc.rows, QStringList{"yellow"});
+        h.toggleCheckBox();
+        h.chooseSearchStyle(SearchStyle::Substring);
+        h.type(h.txtFuncSearch, QStringLiteral("pp"));
+        QCOMPARE(h.lstFunctions.rows, QStringList{"apple"});
+    }
+    qInfo("%d points of failure met", failedPoints);
+    QVERIFY(failedPoints >= 5);
 }
 
 QTEST_GUILESS_MAIN(OpenCommandTest)

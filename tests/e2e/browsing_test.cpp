@@ -321,7 +321,7 @@ void BrowsingTest::loadTruncatedFile_showsMessageAndKeepsOldTable()
         QCOMPARE(box.standardButtons(), QMessageBox::Ok);
         QCOMPARE(box.buttons().size(), 1);
         QVERIFY2(box.text().contains(damaged), qPrintable(box.text()));
-        QVERIFY2(box.text().contains("ends inside record 8 of 8"), qPrintable(box.text()));
+        QVERIFY2(box.text().contains("ends inside function 8 of 8"), qPrintable(box.text()));
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(m_viewer->load(driver), QString());

@@ -1,12 +1,21 @@
 #include "largest_allocation.h"
 #include "library/function_library.h"
+#include "library/library_file.h"
+#include "library/library_reader.h"
 #include "library/writer/library_bytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,20 +38,14 @@ QList<QStringList> recordsOf(const FunctionTable &table)
     return records;
 }
 
-// Windows-1252 from 0x80 to 0x9F, as Windows maps it; every other byte is its own code point.
-constexpr char16_t kHighRange[32] = {
-    u'€',   0x0081, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x008D, u'Ž', 0x008F,
-    0x0090, u'‘',   u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x009D, u'ž', u'Ÿ',
-};
-
+// Qt's own converter, independent of the table under test; on this platform it maps all
+// 256 bytes, the five that Windows leaves unassigned included.
 QString expectedDecoding(const QByteArray &bytes)
 {
-    QString text;
-    for (char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        text.append(QChar(value >= 0x80 && value <= 0x9F ? kHighRange[value - 0x80] : char16_t(value)));
-    }
-    return text;
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid())
+        qFatal("Qt has no Windows-1252 converter");
+    return decoder(bytes);
 }
 
 QByteArray everyByteValue()
@@ -51,6 +54,20 @@ QByteArray everyByteValue()
     for (int value = 0; value < 256; ++value)
         bytes.append(static_cast<char>(value));
     return bytes;
+}
+
+// The most the process has held in memory so far, from its status (VmHWM); the record
+// bytes live outside the heap, where LargestAllocation does not see them.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read the process status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    qFatal("the process status gives no peak");
 }
 
 // Three records of different sizes, to cut at every length.
@@ -105,6 +122,11 @@ private slots:
     void loadImpossibleHeader_failsWithoutLargeAllocation();
     void loadUnreadableFile_failsWithMessage_data();
     void loadUnreadableFile_failsWithMessage();
+    void loadFileSwappedForPipe_neverWaits();
+    void loadFileThatShrinks_failsCleanly();
+
+    void loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord();
+    void loadHugeNonLibrary_refusesWithoutReadingIt();
 
     void findFunctionIndex_data();
     void findFunctionIndex();
@@ -112,6 +134,7 @@ private slots:
 
 private:
     QString writeFile(const QByteArray &bytes);
+    QString writeSparseFile(const QByteArray &start, qint64 size);
     void load(const QByteArray &bytes);
 
     QTemporaryDir m_dir;
@@ -130,6 +153,15 @@ QString LibraryLoadingTest::writeFile(const QByteArray &bytes)
     const QString fileName = m_dir.filePath(QStringLiteral("library%1.vfv").arg(++m_filesWritten));
     if (!writeBytesToFile(fileName, bytes))
         qFatal("cannot write %s", qPrintable(fileName));
+    return fileName;
+}
+
+// A file of that size that takes no disk space beyond its start.
+QString LibraryLoadingTest::writeSparseFile(const QByteArray &start, qint64 size)
+{
+    const QString fileName = writeFile(start);
+    if (!QFile::resize(fileName, size))
+        qFatal("cannot grow %s", qPrintable(fileName));
     return fileName;
 }
 
@@ -239,6 +271,7 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
     const QString expected = expectedDecoding(bytes);
     QCOMPARE(expected.size(), 256);
     QCOMPARE(expected[0x80], QChar(0x20AC));
+    QCOMPARE(expected[0x81], QChar(0x0081));
     QCOMPARE(m_library.table()->names(), QStringList{expected});
     QCOMPARE(m_library.table()->categories(), QStringList{expected});
     QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
@@ -298,11 +331,14 @@ void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data()
         if (length < 4)
             problem = QStringLiteral("too short");
         else if ((length - 4) / 12 < records.size())
-            problem = QStringLiteral("announces 3 records");
+            problem = QStringLiteral("is not a function library file: its header announces 3 functions");
         else
-            problem = QStringLiteral("ends inside record %1 of 3").arg(recordHoldingByte(records, length));
+            problem = QStringLiteral("is damaged: it ends inside function %1 of 3")
+                          .arg(recordHoldingByte(records, length));
         QTest::addRow("cut at %d of %d", length, int(whole.size())) << whole.first(length) << problem;
     }
+    QTest::newRow("largest count, no text")
+        << QByteArray(14, '\0') + QByteArray("\xff\xff", 2) << QStringLiteral("ends inside function 1 of 1");
 }
 
 void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable()
@@ -336,10 +372,13 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data()
     QTest::addColumn<qint32>("upperIndex");
     QTest::addColumn<QString>("problem");
     QTest::newRow("-1") << qint32(-1) << QStringLiteral("negative");
-    QTest::newRow("most negative") << std::numeric_limits<qint32>::min() << QStringLiteral("negative");
-    QTest::newRow("one record too many") << qint32(1) << QStringLiteral("announces 2 records");
-    QTest::newRow("0x00FFFFFF") << qint32(0x00FFFFFF) << QStringLiteral("announces 16777216 records");
-    QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 records");
+    QTest::newRow("most negative") << std::numeric_limits<qint32>::min()
+                                   << QStringLiteral("is not a function library file: its header announces "
+                                                     "a negative number of functions");
+    QTest::newRow("one record too many")
+        << qint32(1) << QStringLiteral("its header announces 2 functions, but the file can hold at most 1.");
+    QTest::newRow("0x00FFFFFF") << qint32(0x00FFFFFF) << QStringLiteral("announces 16777216 functions");
+    QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 functions");
 }
 
 void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation()
@@ -361,21 +400,133 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation()
 void LibraryLoadingTest::loadUnreadableFile_failsWithMessage_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("missing file") << QStringLiteral("missing.vfv");
-    QTest::newRow("directory") << QStringLiteral("folder.vfv");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing file") << QStringLiteral("missing.vfv") << QStringLiteral("cannot be opened");
+    QTest::newRow("directory") << QStringLiteral("folder.vfv") << QStringLiteral("not an ordinary file");
+    // Opening it would wait for a writer that never comes.
+    QTest::newRow("named pipe") << QStringLiteral("pipe.vfv") << QStringLiteral("not an ordinary file");
+    // Reading either would never end; the second says it is an ordinary file of size 0.
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QStringLiteral("not an ordinary file");
+    QTest::newRow("endless file of size 0")
+        << QStringLiteral("/proc/self/pagemap") << QStringLiteral("0 bytes long, too short");
 }
 
 void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
 {
     QFETCH(QString, fileName);
+    QFETCH(QString, problem);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.vfv")));
+    const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.vfv")));
+    QVERIFY(mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
     load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
 
-    const QString path = m_dir.filePath(fileName);
+    const QString path = QDir(m_dir.path()).filePath(fileName);
+    LargestAllocation largest;
     const LoadResult result = m_library.LoadLibraryFile(path);
     QVERIFY(!result.loaded());
+    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
+    QVERIFY2(result.error.contains(problem), qPrintable(result.error));
     QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
+}
+
+// Another program renames a named pipe and a library in turn over the name being loaded.
+// Whichever the load meets, it returns at once: it opens first and checks what it opened.
+void LibraryLoadingTest::loadFileSwappedForPipe_neverWaits()
+{
+    const QString target = m_dir.filePath(QStringLiteral("swapped.vfv"));
+    const QByteArray library = LibraryBytes().add(named(QStringLiteral("Abs"))).bytes();
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray pipeName = QFile::encodeName(m_dir.filePath(QStringLiteral("next-pipe")));
+    const QByteArray fileName = QFile::encodeName(m_dir.filePath(QStringLiteral("next-file")));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        QElapsedTimer running;
+        running.start();
+        while (!stop && running.elapsed() < 10'000) {
+            if (mkfifo(pipeName.constData(), 0600) == 0)
+                ::rename(pipeName.constData(), targetName.constData());
+            if (writeBytesToFile(QFile::decodeName(fileName), library))
+                ::rename(fileName.constData(), targetName.constData());
+        }
+    });
+    int loaded = 0;
+    int refused = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const LoadResult result = m_library.LoadLibraryFile(target);
+        if (result.loaded())
+            ++loaded;
+        else if (result.error.contains(QLatin1String("not an ordinary file")))
+            ++refused;
+        else if (!result.error.contains(QLatin1String("cannot be opened")))
+            QFAIL(qPrintable(result.error));
+    }
+    stop = true;
+    swapper.join();
+    qInfo("%d loads, %d pipes refused", loaded, refused);
+    QVERIFY(loaded + refused > 0);
+}
+
+void LibraryLoadingTest::loadFileThatShrinks_failsCleanly()
+{
+    const QByteArray whole = bytesOf(threeRecords());
+    const QString fileName = writeFile(whole);
+    LibraryFile::Opened opened = LibraryFile::open(fileName);
+    QVERIFY(opened.file);
+    QVERIFY(QFile::resize(fileName, whole.size() / 2));
+
+    const ReadResult read = readLibrary(*opened.file);
+
+    QVERIFY(!read.table);
+    QCOMPARE(read.failure, ReadResult::Failure::Unreadable);
+    QCOMPARE(read.detail, QStringLiteral("it became shorter while it was being read"));
+}
+
+// Bytes after the last record are neither read nor kept, however many there are.
+void LibraryLoadingTest::loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord()
+{
+    const QByteArray record =
+        LibraryBytes().add(named(QStringLiteral("Abs"), QStringLiteral("Math"))).bytes();
+    const QString fileName = writeSparseFile(record, qint64(30) << 30);
+    LibraryFile::Opened opened = LibraryFile::open(fileName);
+    QVERIFY(opened.file);
+
+    const qint64 peakBefore = peakResidentKiB();
+    LargestAllocation largest;
+    const ReadResult read = readLibrary(*opened.file);
+    QVERIFY(read.table);
+    QVERIFY2(largest.bytes() < 256 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
+    QCOMPARE(read.bytesRead, record.size());
+    QCOMPARE(read.table->names(), QStringList{QStringLiteral("Abs")});
+
+    QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Math")});
+}
+
+// The header and the file's size alone show that it is no library.
+void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
+{
+    const QString fileName = writeSparseFile(QByteArrayLiteral("# Vorlane notes\n"), qint64(6) << 30);
+    LibraryFile::Opened opened = LibraryFile::open(fileName);
+    QVERIFY(opened.file);
+
+    const qint64 peakBefore = peakResidentKiB();
+    LargestAllocation largest;
+    const ReadResult read = readLibrary(*opened.file);
+    QVERIFY(!read.table);
+    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
+    QCOMPARE(read.bytesRead, 4);
+    QCOMPARE(read.detail,
+             QStringLiteral("its header announces 1867915300 functions, but the file can hold at "
+                            "most 536870911"));
+
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QCOMPARE(result.error,
+             QStringLiteral("\"%1\" is not a function library file: %2.").arg(fileName, read.detail));
 }
 
 void LibraryLoadingTest::findFunctionIndex_data()

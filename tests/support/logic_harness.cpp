@@ -17,8 +17,10 @@ LibraryBytes libraryOf(const QStringList &categoryAndNames)
 }
 
 LogicHarness::LogicHarness()
-    : logic(library, {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat,
-                      optSearch1, cdlgOpen, messageBox, shell, lstFunctionsHighlight})
+    : logic(library,
+            {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat, optSearch1,
+             cdlgOpen, messageBox, shell, lstFunctionsHighlight},
+            busyCursor)
 {
     lstFunctions.onClick =
         handler(QStringLiteral("lstFunctions_Click"), &MainWindowLogic::lstFunctions_Click);

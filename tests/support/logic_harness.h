@@ -15,6 +15,29 @@ FunctionRecord function(const QString &category, const QString &name, const QStr
 // A library from "category:name" texts, one record each, in order.
 LibraryBytes libraryOf(const QStringList &categoryAndNames);
 
+// Counts how often the busy cursor was shown and hidden; a test can look at the other
+// fakes at either moment.
+class FakeBusyCursor : public BusyCursor {
+public:
+    void show() override
+    {
+        ++shown;
+        if (onShow)
+            onShow();
+    }
+    void hide() override
+    {
+        ++hidden;
+        if (onHide)
+            onHide();
+    }
+
+    int shown = 0;
+    int hidden = 0;
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+};
+
 // The main window's logic over fakes, wired the way the real window wires its
 // controls, with the user's actions on them.
 struct LogicHarness {
@@ -56,6 +79,7 @@ struct LogicHarness {
     FakeMessageBox messageBox;
     FakeProgramShell shell;
     FakeMatchHighlight lstFunctionsHighlight;
+    FakeBusyCursor busyCursor;
     MainWindowLogic logic;
 
 private:

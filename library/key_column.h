@@ -57,6 +57,12 @@ public:
 
     int size() const { return static_cast<int>(m_starts.size()) - 1; }
 
+    // A column can also be built text by text, as a table is read: room first, then the
+    // texts in order, then the room left over given back.
+    void reserve(int texts, qsizetype characters);
+    void add(const QString &text);
+    void squeeze();
+
     // Calls found(index), in ascending order of index, for every text whose key matches
     // the key of the search text as matchesSearch() rules.
     template <typename Found> void forEachMatch(const QString &typedKey, SearchStyle style, Found found) const

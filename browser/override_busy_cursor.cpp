@@ -1,0 +1,13 @@
+#include "override_busy_cursor.h"
+
+#include <QApplication>
+
+void OverrideBusyCursor::show()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void OverrideBusyCursor::hide()
+{
+    QApplication::restoreOverrideCursor();
+}
