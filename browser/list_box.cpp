@@ -2,10 +2,9 @@
 
 #include <QMouseEvent>
 
-ListBox::ListBox(QWidget *parent) : QListView(parent)
+ListBox::ListBox(QWidget *parent) : FixedRowListView(parent)
 {
     setModel(&m_model);
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
@@ -15,11 +14,9 @@ void ListBox::setRows(const QStringList &rows)
     m_model.setStringList(rows);
 }
 
-void ListBox::addRow(const QString &text)
+QStringList ListBox::rows() const
 {
-    const int row = m_model.rowCount();
-    m_model.insertRows(row, 1);
-    m_model.setData(m_model.index(row), text);
+    return m_model.stringList();
 }
 
 int ListBox::rowCount() const
@@ -60,7 +57,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 // row current, as taking the focus does, selects nothing and is no event.
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    FixedRowListView::selectionChanged(selected, deselected);
     if (!m_callerReports && !selected.isEmpty())
         emit rowClicked();
 }

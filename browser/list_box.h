@@ -1,21 +1,22 @@
 #pragma once
 
+#include "fixed_row_list_view.h"
 #include "library/list_control.h"
 
-#include <QListView>
 #include <QStringListModel>
 
-// A list box over a string model: filled in one update, so a million rows show at once.
+// A list box over a string model: filled in one update, and drawn at the cost of the rows
+// on screen, so a million rows show at once.
 // rowClicked() is emitted once whenever a row is clicked (the selected one too), when
 // the keyboard or a drag selects a row, and when a row is selected in code. As in a
 // classic list box, the user cannot take the selection away, only move it.
-class ListBox : public QListView {
+class ListBox : public FixedRowListView {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void setRows(const QStringList &rows);
-    void addRow(const QString &text);
+    QStringList rows() const;
     int rowCount() const;
     QString rowText(int row) const;
     // -1 when no row is selected.
@@ -43,9 +44,8 @@ public:
     explicit ListBoxControl(ListBox &box) : m_box(box) {}
 
     void clear() override { m_box.setRows({}); }
-    void addItem(const QString &text) override { m_box.addRow(text); }
     void setRows(const QStringList &rows) override { m_box.setRows(rows); }
-    int count() const override { return m_box.rowCount(); }
+    QStringList allRows() const override { return m_box.rows(); }
     QString rowText(int row) const override { return m_box.rowText(row); }
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }

@@ -22,6 +22,15 @@ QColor textColor(const QStyleOptionViewItem &option)
     return option.palette.color(colorGroup(option), role);
 }
 
+// The span within the part of the row that is drawn; empty when it lies outside.
+MatchSpan visiblePart(const MatchSpan &span, const VisibleRowText &visible)
+{
+    const qsizetype start = qBound<qsizetype>(0, span.start - visible.start, visible.text.size());
+    const qsizetype end =
+        qBound<qsizetype>(start, span.start + span.length - visible.start, visible.text.size());
+    return {start, end - start};
+}
+
 // One unwrapped line with the span in bold.
 void layOut(QTextLayout &layout, const MatchSpan &span)
 {
@@ -48,15 +57,15 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
                                    const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
+    QStyledItemDelegate::initStyleOption(&item, index);
     const std::optional<MatchSpan> span = searchMatchSpan(item.text, m_searchText, m_style);
     if (!span) {
-        QStyledItemDelegate::paint(painter, option, index);
+        RowDelegate::paint(painter, option, index);
         return;
     }
 
     // The style paints the row without its text; the text goes where the style would put it.
-    const QString text = item.text;
+    const VisibleRowText visible = visibleText(item, index);
     item.text.clear();
     const QWidget *widget = item.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
@@ -65,12 +74,12 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
 
-    QTextLayout layout(text, item.font);
-    layOut(layout, *span);
+    QTextLayout layout(visible.text, item.font);
+    layOut(layout, visiblePart(*span, visible));
     const qreal top = textRect.top() + (textRect.height() - layout.lineAt(0).height()) / 2;
     painter->save();
     painter->setPen(textColor(item));
     painter->setClipRect(textRect);
-    layout.draw(painter, QPointF(textRect.left(), top));
+    layout.draw(painter, QPointF(textRect.left() + visible.offset, top));
     painter->restore();
 }

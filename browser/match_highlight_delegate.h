@@ -1,16 +1,15 @@
 #pragma once
 
 #include "logic/search_match.h"
-
-#include <QStyledItemDelegate>
+#include "row_delegate.h"
 
 // Paints a list's rows with the characters that match the search text in bold, found
 // by the searches' own rule. Only the rows on screen are painted, so a keystroke on a
 // long list costs no more than without it.
-class MatchHighlightDelegate : public QStyledItemDelegate {
+class MatchHighlightDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RowDelegate::RowDelegate;
 
     void setSearch(const QString &searchText, SearchStyle style);
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

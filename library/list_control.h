@@ -10,10 +10,10 @@ public:
     virtual ~ListControl() = default;
 
     virtual void clear() = 0;
-    virtual void addItem(const QString &text) = 0;
     // Replaces every row in one update; a long list is never filled row by row.
     virtual void setRows(const QStringList &rows) = 0;
-    virtual int count() const = 0;
+    // Every row, row 0 first: the list's own, shared rather than copied.
+    virtual QStringList allRows() const = 0;
     virtual QString rowText(int row) const = 0;
     // -1 when no row is selected.
     virtual int selectedIndex() const = 0;

@@ -6,13 +6,12 @@
 
 #include <optional>
 
-// The category list box with a mirror of its rows, so that reading them costs no call
-// into the list box per row.
+// The category list box: its rows are read from it whole, never row by row.
 class CategoryList {
 public:
     explicit CategoryList(ListControl &control) : m_control(control) {}
 
-    const QStringList &rows() const { return m_rows; }
+    QStringList rows() const { return m_control.allRows(); }
 
     // Appends the categories not listed yet, in the order given, in one update. The
     // categories given are distinct.
@@ -26,5 +25,4 @@ public:
 
 private:
     ListControl &m_control;
-    QStringList m_rows;
 };

@@ -7,12 +7,6 @@ void FakeList::clear()
     selected = -1;
 }
 
-void FakeList::addItem(const QString &text)
-{
-    m_log.append(QStringLiteral("%1.addItem(%2)").arg(m_name, text));
-    rows.append(text);
-}
-
 // As with the real list, new rows leave no row selected.
 void FakeList::setRows(const QStringList &newRows)
 {
