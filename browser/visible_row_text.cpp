@@ -2,23 +2,30 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
-constexpr QChar kLineFeedMark(0x240A);
-constexpr QChar kCarriageReturnMark(0x240D);
+// "↵" and "⏎", in the fonts of every desktop.
+constexpr QChar kLineFeedMark(0x21B5);
+constexpr QChar kCarriageReturnMark(0x23CE);
 
 // Characters past the cut: the text shapes as it would whole up to the width.
 constexpr qsizetype kCharactersPastWidth = 2;
 
 } // namespace
 
+// Qt's delegates hand a line feed on as a line separator.
 QString withLineBreakMarks(const QString &text)
 {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
+    const auto isLineBreak = [](QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == u'\r'; };
+    if (std::none_of(text.cbegin(), text.cend(), isLineBreak))
         return text;
     QString marked = text;
-    marked.replace(u'\n', kLineFeedMark);
-    marked.replace(u'\r', kCarriageReturnMark);
+    for (QChar &c : marked) {
+        if (isLineBreak(c))
+            c = c == u'\r' ? kCarriageReturnMark : kLineFeedMark;
+    }
     return marked;
 }
 

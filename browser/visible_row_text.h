@@ -16,7 +16,7 @@ struct VisibleRowText {
 // A row is one line: a line break kept in its text (a line feed no carriage return came
 // before) is drawn as a visible mark, so that the row shows whole. Marks replace one
 // character each, so indexes into the row's text stay valid.
-//   "one\ntwo" => "one␊two"
+//   "one\ntwo" => "one↵two"      "one\rtwo" => "one⏎two"
 QString withLineBreakMarks(const QString &text);
 
 // The row's text up to a little past the given width: all that can show of a row that is
