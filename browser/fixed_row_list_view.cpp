@@ -42,11 +42,10 @@ void FixedRowListView::setScrollsToWidestRow(bool on)
 
 VisibleRowText FixedRowListView::visibleText(int row, const QString &text, const QRect &rowRect) const
 {
-    const QString marked = withLineBreakMarks(text);
     if (!m_scrollsToWidestRow)
-        return prefixFilling(marked, fontMetrics(), rowRect.width());
+        return prefixFilling(text, fontMetrics(), rowRect.width());
     const int hidden = viewport()->rect().left() - rowRect.left() - textMargin();
-    return rowWidths().visiblePart(row, marked, hidden, hidden + viewport()->width());
+    return rowWidths().visiblePart(row, text, hidden, hidden + viewport()->width());
 }
 
 int FixedRowListView::modelRowCount() const

@@ -53,19 +53,36 @@ void MatchHighlightDelegate::setSearch(const QString &searchText, SearchStyle st
     m_style = style;
 }
 
+// The match is looked for as far as the row shows, plus the search text's length: a match
+// found there is the first one, and the first letters decide alone. Only a search anywhere
+// that finds nothing there looks further, to tell a row that matches out of sight (drawn
+// with no bold showing) from one that does not match.
+std::optional<MatchSpan> MatchHighlightDelegate::visibleMatch(const QString &text, qsizetype shown) const
+{
+    const qsizetype reach = shown + m_searchText.size();
+    if (text.size() <= reach)
+        return searchMatchSpan(text, m_searchText, m_style);
+    if (const std::optional<MatchSpan> span = searchMatchSpan(text.left(reach), m_searchText, m_style))
+        return span;
+    if (m_style == SearchStyle::FirstLetters || m_searchText.isEmpty()
+        || !matchesSearch(searchKey(text), searchKey(m_searchText), m_style))
+        return std::nullopt;
+    return MatchSpan{text.size(), 0};
+}
+
 void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     QStyledItemDelegate::initStyleOption(&item, index);
-    const std::optional<MatchSpan> span = searchMatchSpan(item.text, m_searchText, m_style);
+    const VisibleRowText visible = visibleText(item, index);
+    const std::optional<MatchSpan> span = visibleMatch(item.text, visible.start + visible.text.size());
     if (!span) {
         RowDelegate::paint(painter, option, index);
         return;
     }
 
     // The style paints the row without its text; the text goes where the style would put it.
-    const VisibleRowText visible = visibleText(item, index);
     item.text.clear();
     const QWidget *widget = item.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();

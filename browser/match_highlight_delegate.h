@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/match_span.h"
 #include "logic/search_match.h"
 #include "row_delegate.h"
 
@@ -16,6 +17,8 @@ public:
                const QModelIndex &index) const override;
 
 private:
+    std::optional<MatchSpan> visibleMatch(const QString &text, qsizetype shown) const;
+
     QString m_searchText;
     SearchStyle m_style = SearchStyle::FirstLetters;
 };

@@ -37,15 +37,15 @@ std::vector<RowWidths::Piece> RowWidths::measurePieces(const QString &markedText
     return pieces;
 }
 
-VisibleRowText RowWidths::visiblePart(int row, const QString &markedText, int from, int to) const
+VisibleRowText RowWidths::visiblePart(int row, const QString &text, int from, int to) const
 {
     const auto found = m_longRowPieces.constFind(row);
     if (found == m_longRowPieces.cend())
-        return {markedText, 0, 0};
+        return {withLineBreakMarks(text), 0, 0};
     const std::vector<Piece> &pieces = *found;
     const auto beginsAfter = [](int pixel, const Piece &piece) { return pixel < piece.offset; };
     const auto first = std::prev(std::upper_bound(pieces.begin(), pieces.end(), qMax(from, 0), beginsAfter));
     const auto last = std::upper_bound(first, pieces.end(), to, beginsAfter);
-    const qsizetype end = last == pieces.end() ? markedText.size() : last->start + 2;
-    return {markedText.mid(first->start, end - first->start), first->start, first->offset};
+    const qsizetype end = last == pieces.end() ? text.size() : last->start + 2;
+    return {withLineBreakMarks(text.mid(first->start, end - first->start)), first->start, first->offset};
 }

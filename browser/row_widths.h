@@ -16,13 +16,13 @@ public:
     RowWidths(const QStringList &rows, const QFontMetrics &metrics);
 
     int widest() const { return m_widest; }
-    // The part of the row's text (with its line breaks marked) that shows between the
-    // given pixels, counted from where the row's text begins.
-    VisibleRowText visiblePart(int row, const QString &markedText, int from, int to) const;
+    // The part of the row's text that shows between the given pixels, counted from where
+    // the row's text begins, with its line breaks marked.
+    VisibleRowText visiblePart(int row, const QString &text, int from, int to) const;
 
 private:
     // A long row is measured and drawn in pieces of this many characters.
-    static constexpr qsizetype kPieceLength = 256;
+    static constexpr qsizetype kPieceLength = 32;
 
     struct Piece {
         qsizetype start;

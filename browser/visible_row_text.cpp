@@ -32,9 +32,11 @@ QString withLineBreakMarks(const QString &text)
 VisibleRowText prefixFilling(const QString &text, const QFontMetrics &metrics, int width)
 {
     qsizetype length = width / qMax(1, metrics.averageCharWidth()) + 8;
+    // Measured on a copy of the start: Qt would lay out the whole text to measure part of it.
     for (; length < text.size(); length *= 2) {
-        if (metrics.horizontalAdvance(text, static_cast<int>(length)) > width)
-            return {text.left(length + kCharactersPastWidth), 0, 0};
+        const QString start = withLineBreakMarks(text.left(length + kCharactersPastWidth));
+        if (metrics.horizontalAdvance(start) > width)
+            return {start, 0, 0};
     }
-    return {text, 0, 0};
+    return {withLineBreakMarks(text), 0, 0};
 }

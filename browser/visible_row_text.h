@@ -19,6 +19,7 @@ struct VisibleRowText {
 //   "one\ntwo" => "one↵two"      "one\rtwo" => "one⏎two"
 QString withLineBreakMarks(const QString &text);
 
-// The row's text up to a little past the given width: all that can show of a row that is
-// cut at that width, whether clipped or elided with "…", at the cost of what shows.
+// The row's text, line breaks marked, up to a little past the given width: all that can
+// show of a row that is cut at that width, whether clipped or elided with "…", at the cost
+// of what shows.
 VisibleRowText prefixFilling(const QString &text, const QFontMetrics &metrics, int width);
