@@ -11,12 +11,17 @@ ListBox::ListBox(QWidget *parent) : FixedRowListView(parent)
 
 void ListBox::setRows(const QStringList &rows)
 {
-    m_model.setStringList(rows);
+    m_model.setRows(rows);
+}
+
+void ListBox::setPickedRows(const QStringList &texts, std::vector<int> picked)
+{
+    m_model.setPickedRows(texts, std::move(picked));
 }
 
 QStringList ListBox::rows() const
 {
-    return m_model.stringList();
+    return m_model.rows();
 }
 
 int ListBox::rowCount() const
@@ -26,7 +31,7 @@ int ListBox::rowCount() const
 
 QString ListBox::rowText(int row) const
 {
-    return m_model.index(row).data().toString();
+    return m_model.rowText(row);
 }
 
 int ListBox::selectedRow() const

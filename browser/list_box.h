@@ -2,8 +2,7 @@
 
 #include "fixed_row_list_view.h"
 #include "library/list_control.h"
-
-#include <QStringListModel>
+#include "rows_model.h"
 
 // A list box over a string model: filled in one update, and drawn at the cost of the rows
 // on screen, so a million rows show at once.
@@ -16,6 +15,8 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void setRows(const QStringList &rows);
+    // Rows texts[picked[0]], texts[picked[1]], ...
+    void setPickedRows(const QStringList &texts, std::vector<int> picked);
     QStringList rows() const;
     int rowCount() const;
     QString rowText(int row) const;
@@ -33,7 +34,7 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
-    QStringListModel m_model;
+    RowsModel m_model;
     // While set, the caller of a selection change emits rowClicked itself.
     bool m_callerReports = false;
 };
@@ -45,6 +46,10 @@ public:
 
     void clear() override { m_box.setRows({}); }
     void setRows(const QStringList &rows) override { m_box.setRows(rows); }
+    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override
+    {
+        m_box.setPickedRows(texts, picked);
+    }
     QStringList allRows() const override { return m_box.rows(); }
     QString rowText(int row) const override { return m_box.rowText(row); }
     int selectedIndex() const override { return m_box.selectedRow(); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The operations of a list box that the viewer's logic relies on, kept free of any
 // widget toolkit so that the logic can be driven by plain fakes.
 class ListControl {
@@ -12,6 +14,9 @@ public:
     virtual void clear() = 0;
     // Replaces every row in one update; a long list is never filled row by row.
     virtual void setRows(const QStringList &rows) = 0;
+    // Shows texts[picked[0]], texts[picked[1]], ... (ascending indexes) in one update
+    // without copying a text, so that a list of half a million matches costs their indexes.
+    virtual void setPickedRows(const QStringList &texts, const std::vector<int> &picked) = 0;
     // Every row, row 0 first: the list's own, shared rather than copied.
     virtual QStringList allRows() const = 0;
     virtual QString rowText(int row) const = 0;

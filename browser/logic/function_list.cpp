@@ -1,12 +1,9 @@
 #include "function_list.h"
 
-#include "picked_rows.h"
-
 void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records)
 {
-    const QStringList names = pickedRows(table.names(), records);
+    m_control.setPickedRows(table.names(), records);
     m_records = std::move(records);
-    m_control.setRows(names);
 }
 
 void FunctionList::clear()

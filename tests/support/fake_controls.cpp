@@ -1,5 +1,7 @@
 #include "fake_controls.h"
 
+#include "browser/logic/picked_rows.h"
+
 void FakeList::clear()
 {
     m_log.append(m_name + QStringLiteral(".clear"));
@@ -13,6 +15,12 @@ void FakeList::setRows(const QStringList &newRows)
     m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
     rows = newRows;
     selected = -1;
+}
+
+// Logged as the rows it shows, as setRows() logs them.
+void FakeList::setPickedRows(const QStringList &texts, const std::vector<int> &picked)
+{
+    setRows(pickedRows(texts, picked));
 }
 
 void FakeList::setSelectedIndex(int row)

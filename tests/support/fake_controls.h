@@ -24,6 +24,7 @@ public:
 
     void clear() override;
     void setRows(const QStringList &newRows) override;
+    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override;
     QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.value(row); }
     int selectedIndex() const override { return selected; }
