@@ -258,6 +258,7 @@ void Navigate_Window(benchmark::State &state, Gesture gesture)
     state.counters["listed"] = list.rowCount();
     state.counters["selected"] = list.selectedRow();
     state.counters["top_row"] = list.indexAt(QPoint(1, 1)).row();
+    state.counters["painted_by_event_loop"] = painted.paintedByEventLoop();
 }
 
 // Ordered by size, so that each size's window is loaded once.

@@ -15,10 +15,10 @@ void PaintedWidgets::untilPainted()
     m_painted.clear();
     QApplication::processEvents();
     m_paintedByEventLoop = static_cast<int>(m_painted.size());
-    for (QWidget *widget : m_widgets) {
-        if (!m_painted.contains(widget))
-            widget->repaint();
-    }
+    if (m_paintedByEventLoop > 0)
+        return;
+    for (QWidget *widget : m_widgets)
+        widget->repaint();
 }
 
 bool PaintedWidgets::eventFilter(QObject *watched, QEvent *event)

@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// What a user waits for after an input event: the event handled and the given widgets
-// painted. Whatever the event loop paints of them counts; one it left alone (a platform
-// may schedule painting for later) is painted at once, so each is drawn once per event.
+// What a user waits for after an input event: the event handled and what it changed of
+// the given widgets painted. The event loop paints what changed; when it paints none of
+// them (a platform may schedule painting for later), all are painted at once.
 class PaintedWidgets : public QObject {
 public:
     explicit PaintedWidgets(QList<QWidget *> widgets);

@@ -168,6 +168,14 @@ void FixedRowListView::doItemsLayout()
     QAbstractItemView::doItemsLayout();
 }
 
+// Laid out at once rather than later: it costs nothing, and new rows are then painted in
+// one go instead of once before and once after their layout.
+void FixedRowListView::reset()
+{
+    QListView::reset();
+    doItemsLayout();
+}
+
 int FixedRowListView::horizontalOffset() const
 {
     return horizontalScrollBar()->value();
