@@ -3,7 +3,7 @@
 //   Action_Window   - a rebuild of the function list: a keystroke with the category filter
 //                     on, Backspace to an empty search with it off, unchecking
 //                     "Categories:", the first InStr letter and InStr Backspace to empty;
-//   Action_Collect  - the scan and the rows gathered that the same rebuild cannot do without;
+//   Action_Collect  - the scan and the matches gathered that the same rebuild cannot do without;
 //   Action_Repaint  - painting the function list once as it stands after it;
 //   Navigate_Window - a click on a row, Down, Page Down, End and a turn of the mouse wheel
 //                     on the function list listing every function, until the function
@@ -14,7 +14,6 @@
 #include "loaded_window.h"
 #include "painted.h"
 
-#include "browser/logic/picked_rows.h"
 #include "browser/logic/search_keys.h"
 
 #include <QApplication>
@@ -144,18 +143,17 @@ void Action_Collect(benchmark::State &state, Action action)
                              ? table.findCategory(window.lstCat().rowText(0)).value_or(-1)
                              : -1;
     const QString typed = searchKey(key.after);
-    QStringList rows;
+    std::vector<int> records;
     for (auto _ : state) {
-        std::vector<int> records;
+        records = {};
         records.reserve(table.size());
         keys.nameKeys().forEachMatch(typed, styleOf(action), [&](int record) {
             if (category < 0 || table.categoryIndex(record) == category)
                 records.push_back(record);
         });
-        rows = pickedRows(table.names(), records);
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(records.data());
     }
-    state.counters["listed"] = static_cast<double>(rows.size());
+    state.counters["listed"] = static_cast<double>(records.size());
 }
 
 void Action_Repaint(benchmark::State &state, Action action)

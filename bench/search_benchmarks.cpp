@@ -2,7 +2,7 @@
 // cannot do without:
 //   Window    - the key sent to the real window's box, until its list is painted;
 //   BareScan  - comparing the prepared upper-cased texts, nothing else;
-//   Collect   - the scan plus gathering the matching rows' texts, as the list is given them;
+//   Collect   - the scan plus gathering the matches, as the list is given them;
 //   Repaint   - painting the list once as it stands after the key;
 //   Naive     - one QListWidget item per row, every candidate upper-cased per keystroke,
 //               until painted.
@@ -15,7 +15,6 @@
 #include "loaded_window.h"
 #include "painted.h"
 
-#include "browser/logic/picked_rows.h"
 #include "browser/logic/search_keys.h"
 
 #include <QApplication>
@@ -102,15 +101,14 @@ void Keystroke_Collect(benchmark::State &state, SearchCase search)
     const KeyColumn &prepared = preparedKeys(window, search.box, keys);
     const QStringList &texts = searchedTexts(window.library(), search.box);
     const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
-    QStringList rows;
+    std::vector<int> matching;
     for (auto _ : state) {
-        std::vector<int> matching;
+        matching = {};
         matching.reserve(texts.size());
         prepared.forEachMatch(typed, search.style, [&matching](int index) { matching.push_back(index); });
-        rows = pickedRows(texts, matching);
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(matching.data());
     }
-    state.counters["listed"] = static_cast<double>(rows.size());
+    state.counters["listed"] = static_cast<double>(matching.size());
 }
 
 void Keystroke_Repaint(benchmark::State &state, SearchCase search)

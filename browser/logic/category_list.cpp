@@ -28,6 +28,11 @@ void CategoryList::replaceRows(const QStringList &rows)
     m_control.setRows(rows);
 }
 
+void CategoryList::showPicked(const QStringList &names, const std::vector<int> &picked)
+{
+    m_control.setPickedRows(names, picked);
+}
+
 std::optional<QString> CategoryList::selectedCategory() const
 {
     const int row = m_control.selectedIndex();

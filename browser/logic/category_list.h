@@ -18,6 +18,9 @@ public:
     void appendMissing(const QStringList &categories);
     // Replaces every row; no row is selected afterwards.
     void replaceRows(const QStringList &rows);
+    // Replaces every row with names[picked[0]], names[picked[1]], ...; no row is
+    // selected afterwards.
+    void showPicked(const QStringList &names, const std::vector<int> &picked);
 
     // The selected row's text; nothing when no row is selected.
     std::optional<QString> selectedCategory() const;

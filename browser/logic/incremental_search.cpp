@@ -1,5 +1,4 @@
 #include "main_window_logic.h"
-#include "picked_rows.h"
 
 SearchStyle MainWindowLogic::searchStyle() const
 {
@@ -39,5 +38,5 @@ void MainWindowLogic::txtCatSearch_Change()
     const SearchStyle style = searchStyle();
     std::vector<int> matching;
     m_searchKeys.categoryKeys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
-    m_categoryList.replaceRows(pickedRows(*savedNames, matching));
+    m_categoryList.showPicked(*savedNames, matching);
 }

@@ -1,7 +1,5 @@
 #include "fake_controls.h"
 
-#include "browser/logic/picked_rows.h"
-
 void FakeList::clear()
 {
     m_log.append(m_name + QStringLiteral(".clear"));
@@ -20,7 +18,10 @@ void FakeList::setRows(const QStringList &newRows)
 // Logged as the rows it shows, as setRows() logs them.
 void FakeList::setPickedRows(const QStringList &texts, const std::vector<int> &picked)
 {
-    setRows(pickedRows(texts, picked));
+    QStringList shown;
+    for (int index : picked)
+        shown.append(texts.at(index));
+    setRows(shown);
 }
 
 void FakeList::setSelectedIndex(int row)
