@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using Gesture = std::function<void(ListBox &)>;
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -78,6 +80,8 @@ private slots:
     void lineFeed_isDrawnAsAMarkAndKeptInTheRow();
     void longestRow_showsItsStartAsAShortOneDoes_data();
     void longestRow_showsItsStartAsAShortOneDoes();
+    void pickedRows_areTheTextsAtTheIndexes_data();
+    void pickedRows_areTheTextsAtTheIndexes();
 
 private:
     // The list comes after a text box that has the focus.
@@ -220,6 +224,32 @@ void ListBoxTest::longestRow_showsItsStartAsAShortOneDoes()
     const QImage shortRow = drawnRows(*m_box, {kLongestRow.left(200), "b"});
 
     QCOMPARE(longest, shortRow);
+}
+
+void ListBoxTest::pickedRows_areTheTextsAtTheIndexes_data()
+{
+    QTest::addColumn<std::vector<int>>("picked");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("some") << std::vector<int>{0, 2} << QStringList{"a", "c"};
+    QTest::newRow("every one") << std::vector<int>{0, 1, 2} << QStringList{"a", "b", "c"};
+    QTest::newRow("none") << std::vector<int>{} << QStringList{};
+}
+
+// Shown, read and drawn as if the picked texts had been given.
+void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
+{
+    QFETCH(std::vector<int>, picked);
+    QFETCH(QStringList, rows);
+
+    m_box->setPickedRows({"a", "b", "c"}, picked);
+    QApplication::processEvents();
+    const QImage drawn = m_box->viewport()->grab().toImage();
+
+    QCOMPARE(m_box->rowCount(), rows.size());
+    QCOMPARE(m_box->rows(), rows);
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(m_box->rowText(row), rows[row]);
+    QCOMPARE(drawn, drawnRows(*m_box, rows));
 }
 
 QTEST_MAIN(ListBoxTest)
