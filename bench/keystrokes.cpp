@@ -1,5 +1,11 @@
 #include "keystrokes.h"
 
+#include "library_files.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 const QStringList &searchedTexts(const FunctionLibrary &library, SearchBox box)
 {
     return box == SearchBox::Functions ? library.table()->names() : *library.categoryNames();
@@ -13,6 +19,17 @@ Keystroke keystrokeFor(const QStringList &texts, Matches matches)
     return {typed.left(1), QString()};
 }
 
+void pressKey(QLineEdit &box, const Keystroke &key)
+{
+    const bool typing = key.after.size() > key.before.size();
+    const int code = typing ? Qt::Key_A + (key.after.back().toUpper().unicode() - u'A') : Qt::Key_Backspace;
+    const QString text = typing ? QString(key.after.back()) : QString();
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(&box, &release);
+}
+
 std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed, SearchStyle style)
 {
     const QString typedKey = searchKey(typed);
@@ -22,6 +39,14 @@ std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed,
             matching.push_back(index);
     }
     return matching;
+}
+
+std::vector<int> listRecordCounts()
+{
+    std::vector<int> counts = kRecordCounts;
+    if (!qEnvironmentVariableIsEmpty("VFV_BENCH_3M"))
+        counts.push_back(3'000'000);
+    return counts;
 }
 
 const char *nameOf(SearchBox box)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QLineEdit;
+
 enum class SearchBox { Functions, Categories };
 enum class Matches { Few, Every };
 
@@ -21,9 +23,16 @@ struct Keystroke {
 // What the box searches through: every function name, or the saved category names.
 const QStringList &searchedTexts(const FunctionLibrary &library, SearchBox box);
 Keystroke keystrokeFor(const QStringList &texts, Matches matches);
+// Sends the key that turns the box's text from key.before into key.after, as the
+// keyboard does: a letter typed at the end, or Backspace.
+void pressKey(QLineEdit &box, const Keystroke &key);
 
 // The indexes of the texts that match, text by text by the viewer's own rule.
 std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed, SearchStyle style);
+
+// The sizes of the cases that measure rebuilding a list: those of every case, and
+// 3,000,000 records when VFV_BENCH_3M is set (it adds minutes and gigabytes to a run).
+std::vector<int> listRecordCounts();
 
 const char *nameOf(SearchBox box);
 const char *nameOf(SearchStyle style);

@@ -1,7 +1,11 @@
-// One keystroke in a search box, through the real window, beside the limits:
+// One keystroke in a search box, from the key event to the list painted, beside what it
+// cannot do without:
+//   Window    - the key sent to the real window's box, until its list is painted;
 //   BareScan  - comparing the prepared upper-cased texts, nothing else;
-//   FillList  - putting the matching rows into a list box as the window does, nothing else;
-//   Naive     - one QListWidget item per row, every candidate upper-cased per keystroke.
+//   Collect   - the scan plus gathering the matches, as the list is given them;
+//   Repaint   - painting the list once as it stands after the key;
+//   Naive     - one QListWidget item per row, every candidate upper-cased per keystroke,
+//               until painted.
 // The function box is searched with the category filter off, so that an empty text
 // lists every function; the category box with the filter on, as a user can type there
 // only then. Libraries have half as many categories as records.
@@ -9,8 +13,7 @@
 #include "keystrokes.h"
 #include "library_files.h"
 #include "loaded_window.h"
-
-#include "browser/logic/picked_rows.h"
+#include "painted.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -36,31 +39,48 @@ LoadedWindow &windowFor(benchmark::State &state, const SearchCase &search)
     return window;
 }
 
+QLineEdit &searchBox(LoadedWindow &window, SearchBox box)
+{
+    return box == SearchBox::Functions ? window.txtFuncSearch() : window.txtCatSearch();
+}
+
+ListBox &searchedList(LoadedWindow &window, SearchBox box)
+{
+    return box == SearchBox::Functions ? window.lstFunctions() : window.lstCat();
+}
+
 void Keystroke_Window(benchmark::State &state, SearchCase search)
 {
     LoadedWindow &window = windowFor(state, search);
-    const bool functions = search.box == SearchBox::Functions;
-    QLineEdit &box = functions ? window.txtFuncSearch() : window.txtCatSearch();
-    const ListBox &list = functions ? window.lstFunctions() : window.lstCat();
+    QLineEdit &box = searchBox(window, search.box);
+    ListBox &list = searchedList(window, search.box);
+    PaintedWidgets painted({list.viewport()});
     const Keystroke key = keystrokeFor(searchedTexts(window.library(), search.box), search.matches);
     for (auto _ : state) {
         state.PauseTiming();
         box.setText(key.before);
-        QApplication::processEvents();
+        painted.untilPainted();
         state.ResumeTiming();
-        box.setText(key.after);
+        pressKey(box, key);
+        painted.untilPainted();
     }
     state.counters["listed"] = list.rowCount();
+    state.counters["painted_by_event_loop"] = painted.paintedByEventLoop();
     box.clear();
+}
+
+// The keys the window's own searches use, kept with the table and the saved names.
+const KeyColumn &preparedKeys(const LoadedWindow &window, SearchBox box)
+{
+    return box == SearchBox::Functions ? window.library().table()->nameKeys()
+                                       : window.library().savedCategoryNames()->keys();
 }
 
 void Keystroke_BareScan(benchmark::State &state, SearchCase search)
 {
     const LoadedWindow &window = windowFor(state, search);
+    const KeyColumn &prepared = preparedKeys(window, search.box);
     const QStringList &texts = searchedTexts(window.library(), search.box);
-    const KeyColumn &prepared = search.box == SearchBox::Functions
-                                    ? window.library().table()->nameKeys()
-                                    : window.library().savedCategoryNames()->keys();
     const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
     int matching = 0;
     for (auto _ : state) {
@@ -71,24 +91,33 @@ void Keystroke_BareScan(benchmark::State &state, SearchCase search)
     state.counters["listed"] = matching;
 }
 
-// From the rows the text before the key left to the rows after it.
-void Keystroke_FillList(benchmark::State &state, SearchCase search)
+void Keystroke_Collect(benchmark::State &state, SearchCase search)
 {
     const LoadedWindow &window = windowFor(state, search);
+    const KeyColumn &prepared = preparedKeys(window, search.box);
     const QStringList &texts = searchedTexts(window.library(), search.box);
-    const Keystroke key = keystrokeFor(texts, search.matches);
-    const std::vector<int> rowsBefore = matchingIndexes(texts, key.before, search.style);
-    const std::vector<int> rowsAfter = matchingIndexes(texts, key.after, search.style);
-    ListBox list;
-    list.show();
+    const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
+    std::vector<int> matching;
     for (auto _ : state) {
-        state.PauseTiming();
-        list.setRows(pickedRows(texts, rowsBefore));
-        QApplication::processEvents();
-        state.ResumeTiming();
-        list.setRows(pickedRows(texts, rowsAfter));
+        matching = {};
+        matching.reserve(texts.size());
+        prepared.forEachMatch(typed, search.style, [&matching](int index) { matching.push_back(index); });
+        benchmark::DoNotOptimize(matching.data());
     }
+    state.counters["listed"] = static_cast<double>(matching.size());
+}
+
+void Keystroke_Repaint(benchmark::State &state, SearchCase search)
+{
+    LoadedWindow &window = windowFor(state, search);
+    QLineEdit &box = searchBox(window, search.box);
+    ListBox &list = searchedList(window, search.box);
+    box.setText(keystrokeFor(searchedTexts(window.library(), search.box), search.matches).after);
+    QApplication::processEvents();
+    for (auto _ : state)
+        list.viewport()->repaint();
     state.counters["listed"] = list.rowCount();
+    box.clear();
 }
 
 void fillNaively(QListWidget &list, const QStringList &texts, const QString &typed, SearchStyle style)
@@ -109,12 +138,14 @@ void Keystroke_Naive(benchmark::State &state, SearchCase search)
     QListWidget list;
     list.setUniformItemSizes(true);
     list.show();
+    PaintedWidgets painted({list.viewport()});
     for (auto _ : state) {
         state.PauseTiming();
         fillNaively(list, texts, key.before, search.style);
-        QApplication::processEvents();
+        painted.untilPainted();
         state.ResumeTiming();
         fillNaively(list, texts, key.after, search.style);
+        painted.untilPainted();
     }
     state.counters["listed"] = list.count();
 }
@@ -127,7 +158,7 @@ std::string caseName(const char *measure, const SearchCase &search)
 
 // Ordered by size, so that each size's window is loaded once.
 const bool registered = [] {
-    for (int records : kRecordCounts) {
+    for (int records : listRecordCounts()) {
         for (SearchBox box : {SearchBox::Functions, SearchBox::Categories}) {
             for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring}) {
                 for (Matches matches : {Matches::Few, Matches::Every}) {
@@ -139,7 +170,8 @@ const bool registered = [] {
                     };
                     registerCase("Window", Keystroke_Window);
                     registerCase("BareScan", Keystroke_BareScan);
-                    registerCase("FillList", Keystroke_FillList);
+                    registerCase("Collect", Keystroke_Collect);
+                    registerCase("Repaint", Keystroke_Repaint);
                     if (records <= kLargestNaiveSize)
                         registerCase("Naive", Keystroke_Naive);
                 }

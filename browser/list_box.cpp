@@ -3,24 +3,26 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ListBox::ListBox(QWidget *parent) : QListView(parent)
+ListBox::ListBox(QWidget *parent) : FixedRowListView(parent)
 {
     setModel(&m_model);
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void ListBox::setRows(const QStringList &rows)
 {
-    m_model.setStringList(rows);
+    m_model.setRows(rows);
 }
 
-void ListBox::addRow(const QString &text)
+void ListBox::setPickedRows(const QStringList &texts, std::vector<int> picked)
 {
-    const int row = m_model.rowCount();
-    m_model.insertRows(row, 1);
-    m_model.setData(m_model.index(row), text);
+    m_model.setPickedRows(texts, std::move(picked));
+}
+
+QStringList ListBox::rows() const
+{
+    return m_model.rows();
 }
 
 int ListBox::rowCount() const
@@ -30,7 +32,7 @@ int ListBox::rowCount() const
 
 QString ListBox::rowText(int row) const
 {
-    return m_model.index(row).data().toString();
+    return m_model.rowText(row);
 }
 
 int ListBox::selectedRow() const
@@ -53,7 +55,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_callerReports = true;
-    QListView::mousePressEvent(event);
+    FixedRowListView::mousePressEvent(event);
     m_callerReports = false;
     if (indexAt(event->position().toPoint()).isValid())
         emit rowClicked();
@@ -64,7 +66,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        QListView::mouseReleaseEvent(event);
+        FixedRowListView::mouseReleaseEvent(event);
 }
 
 // Taking the focus makes the first row current without selecting it; Qt would move on
@@ -77,14 +79,14 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         selectionModel()->setCurrentIndex(m_model.index(0), QItemSelectionModel::ClearAndSelect);
         return;
     }
-    QListView::keyPressEvent(event);
+    FixedRowListView::keyPressEvent(event);
 }
 
 // Keys and drags reach the handling through the selection they change. Merely making a
 // row current, as taking the focus does, selects nothing and is no event.
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    FixedRowListView::selectionChanged(selected, deselected);
     if (!m_callerReports && !selected.isEmpty())
         emit rowClicked();
 }
@@ -95,7 +97,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = FixedRowListView::selectionCommand(index, event);
     if (command.testFlag(QItemSelectionModel::Deselect))
         return QItemSelectionModel::ClearAndSelect;
     return command;

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "fixed_row_list_view.h"
 #include "library/list_control.h"
 #include "literal_tool_tip.h"
+#include "rows_model.h"
 
-#include <QListView>
-#include <QStringListModel>
-
-// A list box over a string model: filled in one update, so a million rows show at once.
+// A list box over a string model: filled in one update, and drawn at the cost of the rows
+// on screen, so a million rows show at once.
 // rowClicked() is emitted once whenever a row is clicked (the selected one too), when
 // the keyboard or a drag selects a row, and when a row is selected in code. As in a
 // classic list box, the user cannot take the selection away, only move it; with nothing
 // selected, Up or Down selects the first row; only the left button selects, so that a
 // right-click opens a context menu and changes nothing.
-class ListBox : public QListView {
+class ListBox : public FixedRowListView {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void setRows(const QStringList &rows);
-    void addRow(const QString &text);
+    // Rows texts[picked[0]], texts[picked[1]], ...
+    void setPickedRows(const QStringList &texts, std::vector<int> picked);
+    QStringList rows() const;
     int rowCount() const;
     QString rowText(int row) const;
     // -1 when no row is selected.
@@ -37,7 +39,7 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
-    QStringListModel m_model;
+    RowsModel m_model;
     // While set, the caller of a selection change emits rowClicked itself.
     bool m_callerReports = false;
 };
@@ -48,9 +50,12 @@ public:
     explicit ListBoxControl(ListBox &box) : m_box(box) {}
 
     void clear() override { m_box.setRows({}); }
-    void addItem(const QString &text) override { m_box.addRow(text); }
     void setRows(const QStringList &rows) override { m_box.setRows(rows); }
-    int count() const override { return m_box.rowCount(); }
+    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override
+    {
+        m_box.setPickedRows(texts, picked);
+    }
+    QStringList allRows() const override { return m_box.rows(); }
     QString rowText(int row) const override { return m_box.rowText(row); }
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }

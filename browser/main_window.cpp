@@ -84,6 +84,9 @@ void MainWindow::placeControls()
     m_functionTextLabel->setGeometry(twipsRect(120, 3600, 990, 195));
     m_lstDesc->setGeometry(twipsRect(120, 6240, 10455, 840));
     m_descriptionLabel->setGeometry(twipsRect(120, 6000, 2835, 195));
+    // A function's text and description are read whole: no row is cut short.
+    m_lstFuncView->setScrollsToWidestRow(true);
+    m_lstDesc->setScrollsToWidestRow(true);
 
     fitOptionCircles({m_optSearch1, m_optSearch2});
     fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,

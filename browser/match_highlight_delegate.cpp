@@ -22,6 +22,15 @@ QColor textColor(const QStyleOptionViewItem &option)
     return option.palette.color(colorGroup(option), role);
 }
 
+// The span within the part of the row that is drawn; empty when it lies outside.
+MatchSpan visiblePart(const MatchSpan &span, const VisibleRowText &visible)
+{
+    const qsizetype start = qBound<qsizetype>(0, span.start - visible.start, visible.text.size());
+    const qsizetype end =
+        qBound<qsizetype>(start, span.start + span.length - visible.start, visible.text.size());
+    return {start, end - start};
+}
+
 // One unwrapped line with the span in bold.
 void layOut(QTextLayout &layout, const MatchSpan &span)
 {
@@ -43,20 +52,40 @@ void MatchHighlightDelegate::setSearch(const std::optional<FunctionSearch> &sear
     m_search = search;
 }
 
+// The match is looked for as far as the row shows, plus the search text's length: a match
+// found there is the first one, and the first letters decide alone. Only a search anywhere
+// that finds nothing there looks further, to tell a row that matches out of sight (drawn
+// with no bold showing) from one that does not match.
+std::optional<MatchSpan> MatchHighlightDelegate::visibleMatch(const QString &text, qsizetype shown) const
+{
+    if (!m_search)
+        return std::nullopt;
+    const QString &searchText = m_search->text;
+    const SearchStyle style = m_search->style;
+    const qsizetype reach = shown + searchText.size();
+    if (text.size() <= reach)
+        return searchMatchSpan(text, searchText, style);
+    if (const std::optional<MatchSpan> span = searchMatchSpan(text.left(reach), searchText, style))
+        return span;
+    if (style == SearchStyle::FirstLetters || searchText.isEmpty()
+        || !matchesSearch(searchKey(text), searchKey(searchText), style))
+        return std::nullopt;
+    return MatchSpan{text.size(), 0};
+}
+
 void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const std::optional<MatchSpan> span =
-        m_search ? searchMatchSpan(item.text, m_search->text, m_search->style) : std::nullopt;
+    QStyledItemDelegate::initStyleOption(&item, index);
+    const VisibleRowText visible = visibleText(item, index);
+    const std::optional<MatchSpan> span = visibleMatch(item.text, visible.start + visible.text.size());
     if (!span) {
-        QStyledItemDelegate::paint(painter, option, index);
+        RowDelegate::paint(painter, option, index);
         return;
     }
 
     // The style paints the row without its text; the text goes where the style would put it.
-    const QString text = item.text;
     item.text.clear();
     const QWidget *widget = item.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
@@ -65,12 +94,12 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
 
-    QTextLayout layout(text, item.font);
-    layOut(layout, *span);
+    QTextLayout layout(visible.text, item.font);
+    layOut(layout, visiblePart(*span, visible));
     const qreal top = textRect.top() + (textRect.height() - layout.lineAt(0).height()) / 2;
     painter->save();
     painter->setPen(textColor(item));
     painter->setClipRect(textRect);
-    layout.draw(painter, QPointF(textRect.left(), top));
+    layout.draw(painter, QPointF(textRect.left() + visible.offset, top));
     painter->restore();
 }

@@ -2,22 +2,24 @@
 
 #include "library/search_match.h"
 #include "logic/controls.h"
-
-#include <QStyledItemDelegate>
+#include "logic/match_span.h"
+#include "row_delegate.h"
 
 // Paints a list's rows with the characters that the search which built them matched in
 // bold, found by the searches' own rule; with no search, rows are painted plainly. Only
 // the rows on screen are painted, so a keystroke on a long list costs no more than
 // without it.
-class MatchHighlightDelegate : public QStyledItemDelegate {
+class MatchHighlightDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RowDelegate::RowDelegate;
 
     void setSearch(const std::optional<FunctionSearch> &search);
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
 private:
+    std::optional<MatchSpan> visibleMatch(const QString &text, qsizetype shown) const;
+
     std::optional<FunctionSearch> m_search;
 };

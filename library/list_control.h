@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The operations of a list box that the viewer's logic relies on, kept free of any
 // widget toolkit so that the logic can be driven by plain fakes.
 class ListControl {
@@ -10,10 +12,13 @@ public:
     virtual ~ListControl() = default;
 
     virtual void clear() = 0;
-    virtual void addItem(const QString &text) = 0;
     // Replaces every row in one update; a long list is never filled row by row.
     virtual void setRows(const QStringList &rows) = 0;
-    virtual int count() const = 0;
+    // Shows texts[picked[0]], texts[picked[1]], ... (ascending indexes) in one update
+    // without copying a text, so that a list of half a million matches costs their indexes.
+    virtual void setPickedRows(const QStringList &texts, const std::vector<int> &picked) = 0;
+    // Every row, row 0 first: the list's own, shared rather than copied.
+    virtual QStringList allRows() const = 0;
     virtual QString rowText(int row) const = 0;
     // -1 when no row is selected.
     virtual int selectedIndex() const = 0;

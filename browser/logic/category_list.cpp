@@ -7,25 +7,30 @@
 // set of them is made just for this.
 void CategoryList::appendMissing(const QStringList &categories)
 {
-    if (m_rows.isEmpty()) {
+    QStringList rows = m_control.allRows();
+    if (rows.isEmpty()) {
         if (!categories.isEmpty())
             replaceRows(categories);
         return;
     }
-    const QSet<QString> listed(m_rows.cbegin(), m_rows.cend());
-    const qsizetype countBefore = m_rows.size();
+    const QSet<QString> listed(rows.cbegin(), rows.cend());
+    const qsizetype countBefore = rows.size();
     for (const QString &category : categories) {
         if (!listed.contains(category))
-            m_rows.append(category);
+            rows.append(category);
     }
-    if (m_rows.size() != countBefore)
-        m_control.setRows(m_rows);
+    if (rows.size() != countBefore)
+        m_control.setRows(rows);
 }
 
 void CategoryList::replaceRows(const QStringList &rows)
 {
-    m_rows = rows;
-    m_control.setRows(m_rows);
+    m_control.setRows(rows);
+}
+
+void CategoryList::showPicked(const QStringList &names, const std::vector<int> &picked)
+{
+    m_control.setPickedRows(names, picked);
 }
 
 std::optional<QString> CategoryList::selectedCategory() const
@@ -38,6 +43,6 @@ std::optional<QString> CategoryList::selectedCategory() const
 
 void CategoryList::selectFirstRow()
 {
-    if (!m_rows.isEmpty())
+    if (!m_control.allRows().isEmpty())
         m_control.setSelectedIndex(0);
 }

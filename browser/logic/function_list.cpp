@@ -1,14 +1,11 @@
 #include "function_list.h"
 
-#include "picked_rows.h"
-
 void FunctionList::showRecords(const FunctionTable &table, std::vector<int> records,
                                const std::optional<FunctionSearch> &builtBy)
 {
-    const QStringList names = pickedRows(table.names(), records);
-    m_records = std::move(records);
     m_highlight.setBuiltBy(builtBy);
-    m_control.setRows(names);
+    m_control.setPickedRows(table.names(), records);
+    m_records = std::move(records);
 }
 
 void FunctionList::clear()

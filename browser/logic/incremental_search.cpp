@@ -1,5 +1,4 @@
 #include "main_window_logic.h"
-#include "picked_rows.h"
 
 SearchStyle MainWindowLogic::searchStyle() const
 {
@@ -40,5 +39,5 @@ void MainWindowLogic::txtCatSearch_Change()
     const SearchStyle style = searchStyle();
     std::vector<int> matching;
     savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
-    m_categoryList.replaceRows(pickedRows(savedNames->names(), matching));
+    m_categoryList.showPicked(savedNames->names(), matching);
 }

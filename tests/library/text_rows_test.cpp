@@ -8,9 +8,14 @@ namespace {
 class RowList : public ListControl {
 public:
     void clear() override { rows.clear(); }
-    void addItem(const QString &text) override { rows.append(text); }
     void setRows(const QStringList &newRows) override { rows = newRows; }
-    int count() const override { return static_cast<int>(rows.size()); }
+    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override
+    {
+        rows.clear();
+        for (int index : picked)
+            rows.append(texts.at(index));
+    }
+    QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.at(row); }
     int selectedIndex() const override { return -1; }
     void setSelectedIndex(int) override {}

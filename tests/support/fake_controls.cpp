@@ -7,18 +7,21 @@ void FakeList::clear()
     selected = -1;
 }
 
-void FakeList::addItem(const QString &text)
-{
-    m_log.append(QStringLiteral("%1.addItem(%2)").arg(m_name, text));
-    rows.append(text);
-}
-
 // As with the real list, new rows leave no row selected.
 void FakeList::setRows(const QStringList &newRows)
 {
     m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
     rows = newRows;
     selected = -1;
+}
+
+// Logged as the rows it shows, as setRows() logs them.
+void FakeList::setPickedRows(const QStringList &texts, const std::vector<int> &picked)
+{
+    QStringList shown;
+    for (int index : picked)
+        shown.append(texts.at(index));
+    setRows(shown);
 }
 
 void FakeList::setSelectedIndex(int row)

@@ -23,9 +23,9 @@ public:
     FakeList(QString name, CallLog &log) : m_name(std::move(name)), m_log(log) {}
 
     void clear() override;
-    void addItem(const QString &text) override;
     void setRows(const QStringList &newRows) override;
-    int count() const override { return static_cast<int>(rows.size()); }
+    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override;
+    QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.value(row); }
     int selectedIndex() const override { return selected; }
     void setSelectedIndex(int row) override;

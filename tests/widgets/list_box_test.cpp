@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using Gesture = std::function<void(ListBox &)>;
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -38,9 +41,32 @@ void tabInto(ListBox &box)
     QVERIFY(box.hasFocus());
 }
 
+// The longest row a library can hold: a name or line of 65535 characters.
+const QString kLongestRow = QStringLiteral("Sized").repeated(13107);
+
+// The rows as the list draws them, once it has shown or hidden its scroll bars for them.
+QImage drawnRows(ListBox &box, const QStringList &rows)
+{
+    box.setRows(rows);
+    QApplication::processEvents();
+    const QScrollBar &bar = *box.horizontalScrollBar();
+    if (!QTest::qWaitFor([&bar] { return bar.isVisible() == (bar.maximum() > 0); }))
+        return {};
+    return box.viewport()->grab().toImage();
+}
+
+int widestAdvance(const ListBox &box, const QStringList &rows)
+{
+    int widest = 0;
+    for (const QString &row : rows)
+        widest = qMax(widest, box.fontMetrics().horizontalAdvance(row));
+    return widest;
+}
+
 } // namespace
 
-// Each user gesture runs the click handling once, or not at all when it selects nothing.
+// Each user gesture runs the click handling once, or not at all when it selects nothing;
+// every row shows whole, or cut short where the list says so.
 class ListBoxTest : public QObject {
     Q_OBJECT
 
@@ -48,6 +74,14 @@ private slots:
     void init();
     void gesture_emitsRowClickedAndKeepsSelection_data();
     void gesture_emitsRowClickedAndKeepsSelection();
+    void widestRow_setsTheSidewaysScrollRange_data();
+    void widestRow_setsTheSidewaysScrollRange();
+    void lineFeed_isDrawnAsAMarkAndKeptInTheRow_data();
+    void lineFeed_isDrawnAsAMarkAndKeptInTheRow();
+    void longestRow_showsItsStartAsAShortOneDoes_data();
+    void longestRow_showsItsStartAsAShortOneDoes();
+    void pickedRows_areTheTextsAtTheIndexes_data();
+    void pickedRows_areTheTextsAtTheIndexes();
 
 private:
     // The list comes after a text box that has the focus.
@@ -122,6 +156,100 @@ void ListBoxTest::gesture_emitsRowClickedAndKeepsSelection()
 
     QCOMPARE(rowClicked.count(), emitted);
     QCOMPARE(m_box->selectedRow(), selectedAfter);
+}
+
+void ListBoxTest::widestRow_setsTheSidewaysScrollRange_data()
+{
+    QTest::addColumn<bool>("scrollsToWidestRow");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("scrolls");
+
+    const QString longRow = QStringLiteral("A function text line far wider than its list box");
+    QTest::newRow("long first row") << true << QStringList{longRow, "b"} << true;
+    QTest::newRow("long second row") << true << QStringList{"a", longRow} << true;
+    QTest::newRow("longest row") << true << QStringList{"a", kLongestRow} << true;
+    QTest::newRow("short rows") << true << QStringList{"a", "b"} << false;
+    QTest::newRow("long row, cut short instead") << false << QStringList{longRow, "b"} << false;
+}
+
+// Scrolled to its end, the list shows the end of its widest row.
+void ListBoxTest::widestRow_setsTheSidewaysScrollRange()
+{
+    QFETCH(bool, scrollsToWidestRow);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, scrolls);
+    m_box->setScrollsToWidestRow(scrollsToWidestRow);
+
+    m_box->setRows(rows);
+    QApplication::processEvents();
+
+    const QScrollBar &bar = *m_box->horizontalScrollBar();
+    QCOMPARE(bar.maximum() > 0, scrolls);
+    if (scrolls)
+        QVERIFY(bar.maximum() + m_box->viewport()->width() >= widestAdvance(*m_box, rows));
+}
+
+void ListBoxTest::lineFeed_isDrawnAsAMarkAndKeptInTheRow_data()
+{
+    QTest::addColumn<bool>("scrollsToWidestRow");
+    QTest::newRow("list that cuts rows short") << false;
+    QTest::newRow("list that scrolls to its widest row") << true;
+}
+
+// "one…" would hide the rest of the row.
+void ListBoxTest::lineFeed_isDrawnAsAMarkAndKeptInTheRow()
+{
+    QFETCH(bool, scrollsToWidestRow);
+    m_box->setScrollsToWidestRow(scrollsToWidestRow);
+
+    const QImage withLineFeed = drawnRows(*m_box, {QStringLiteral("one\ntwo\n")});
+    QCOMPARE(m_box->rowText(0), QStringLiteral("one\ntwo\n"));
+    const QImage withMark = drawnRows(*m_box, {QStringLiteral("one\u21B5two\u21B5")});
+
+    QCOMPARE(withLineFeed, withMark);
+}
+
+void ListBoxTest::longestRow_showsItsStartAsAShortOneDoes_data()
+{
+    lineFeed_isDrawnAsAMarkAndKeptInTheRow_data();
+}
+
+// Only what can show of a long row is drawn; the start of the row is what shows.
+void ListBoxTest::longestRow_showsItsStartAsAShortOneDoes()
+{
+    QFETCH(bool, scrollsToWidestRow);
+    m_box->setScrollsToWidestRow(scrollsToWidestRow);
+
+    const QImage longest = drawnRows(*m_box, {kLongestRow, "b"});
+    const QImage shortRow = drawnRows(*m_box, {kLongestRow.left(200), "b"});
+
+    QCOMPARE(longest, shortRow);
+}
+
+void ListBoxTest::pickedRows_areTheTextsAtTheIndexes_data()
+{
+    QTest::addColumn<std::vector<int>>("picked");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("some") << std::vector<int>{0, 2} << QStringList{"a", "c"};
+    QTest::newRow("every one") << std::vector<int>{0, 1, 2} << QStringList{"a", "b", "c"};
+    QTest::newRow("none") << std::vector<int>{} << QStringList{};
+}
+
+// Shown, read and drawn as if the picked texts had been given.
+void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
+{
+    QFETCH(std::vector<int>, picked);
+    QFETCH(QStringList, rows);
+
+    m_box->setPickedRows({"a", "b", "c"}, picked);
+    QApplication::processEvents();
+    const QImage drawn = m_box->viewport()->grab().toImage();
+
+    QCOMPARE(m_box->rowCount(), rows.size());
+    QCOMPARE(m_box->rows(), rows);
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(m_box->rowText(row), rows[row]);
+    QCOMPARE(drawn, drawnRows(*m_box, rows));
 }
 
 QTEST_MAIN(ListBoxTest)

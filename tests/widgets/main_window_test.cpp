@@ -276,8 +276,7 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded()
     QFETCH(QString, name);
     const QStringList rows{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")};
     ListBoxControl control(m_viewer->list(qPrintable(name)));
-    for (const QString &row : rows)
-        control.addItem(row);
+    control.setRows(rows);
 
     QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
 }

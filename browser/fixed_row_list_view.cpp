@@ -1,0 +1,360 @@
+#include "fixed_row_list_view.h"
+
+#include "row_delegate.h"
+
+#include <QAccessible>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// Screen readers hear of the focused and selected row by its position, as from QListView.
+void notifyAccessible(QAbstractItemView *view, const QModelIndex &index, QAccessible::Event type)
+{
+#if QT_CONFIG(accessibility)
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    QAccessibleEvent event(view, type);
+    event.setChild(index.row());
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(view);
+    Q_UNUSED(index);
+    Q_UNUSED(type);
+#endif
+}
+
+} // namespace
+
+FixedRowListView::FixedRowListView(QWidget *parent) : QListView(parent)
+{
+    setItemDelegate(new RowDelegate(this));
+    m_rowHeight = measuredRowHeight();
+}
+
+void FixedRowListView::setScrollsToWidestRow(bool on)
+{
+    m_scrollsToWidestRow = on;
+    setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+    doItemsLayout();
+}
+
+VisibleRowText FixedRowListView::visibleText(int row, const QString &text, const QRect &rowRect) const
+{
+    if (!m_scrollsToWidestRow)
+        return prefixFilling(text, fontMetrics(), rowRect.width());
+    const int hidden = viewport()->rect().left() - rowRect.left() - textMargin();
+    return rowWidths().visiblePart(row, text, hidden, hidden + viewport()->width());
+}
+
+int FixedRowListView::modelRowCount() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+QModelIndex FixedRowListView::rowIndex(int row) const
+{
+    return model()->index(row, modelColumn(), rootIndex());
+}
+
+int FixedRowListView::rowAt(int y) const
+{
+    const int position = y + verticalOffset();
+    if (position < 0)
+        return -1;
+    const int row = position / rowHeight();
+    return row < modelRowCount() ? row : -1;
+}
+
+int FixedRowListView::rowHeight() const
+{
+    return qMax(1, m_rowHeight);
+}
+
+// The height QListView gives every row when told they are all alike: that of a row of
+// one line of text.
+int FixedRowListView::measuredRowHeight() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+}
+
+// What the style leaves on either side of a row's text.
+int FixedRowListView::textMargin() const
+{
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+}
+
+int FixedRowListView::contentWidth() const
+{
+    if (!m_scrollsToWidestRow || modelRowCount() == 0)
+        return viewport()->width();
+    return qMax(viewport()->width(), rowWidths().widest() + 2 * textMargin());
+}
+
+const RowWidths &FixedRowListView::rowWidths() const
+{
+    if (!m_rowWidths) {
+        QStringList rows;
+        rows.reserve(modelRowCount());
+        for (int row = 0; row < modelRowCount(); ++row)
+            rows.append(rowIndex(row).data().toString());
+        m_rowWidths.emplace(rows, fontMetrics());
+    }
+    return *m_rowWidths;
+}
+
+QRect FixedRowListView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn())
+        return {};
+    return {-horizontalOffset(), index.row() * rowHeight() - verticalOffset(), contentWidth(), rowHeight()};
+}
+
+QModelIndex FixedRowListView::indexAt(const QPoint &point) const
+{
+    const int row = rowAt(point.y());
+    if (row < 0)
+        return {};
+    const QModelIndex index = rowIndex(row);
+    return visualRect(index).contains(point) ? index : QModelIndex();
+}
+
+// As QListView scrolls by rows: a row above the viewport comes to its top, one below it
+// to its bottom.
+void FixedRowListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const QRect rect = visualRect(index);
+    if (!rect.isValid())
+        return;
+    const QRect area = viewport()->rect();
+    if (hint == EnsureVisible && area.contains(rect)) {
+        viewport()->update(rect);
+        return;
+    }
+    if (hint == EnsureVisible) {
+        if (rect.top() < area.top())
+            hint = PositionAtTop;
+        else if (rect.bottom() > area.bottom())
+            hint = PositionAtBottom;
+        else
+            return;
+    }
+    const int row = index.row();
+    const int rowsShown = qBound(1, area.height() / rowHeight(), row + 1);
+    switch (hint) {
+    case PositionAtTop:
+        verticalScrollBar()->setValue(row);
+        break;
+    case PositionAtBottom:
+        verticalScrollBar()->setValue(row - rowsShown + 1);
+        break;
+    case PositionAtCenter:
+        verticalScrollBar()->setValue(row - rowsShown / 2);
+        break;
+    case EnsureVisible:
+        break;
+    }
+}
+
+// QListView would visit every row here; the scroll bars are all there is to lay out.
+void FixedRowListView::doItemsLayout()
+{
+    m_rowWidths.reset();
+    QAbstractItemView::doItemsLayout();
+}
+
+// Laid out at once rather than later: it costs nothing, and new rows are then painted in
+// one go instead of once before and once after their layout.
+void FixedRowListView::reset()
+{
+    QListView::reset();
+    doItemsLayout();
+}
+
+int FixedRowListView::horizontalOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int FixedRowListView::verticalOffset() const
+{
+    return verticalScrollBar()->value() * rowHeight();
+}
+
+// QListView's steps: Page Down moves to the last row that showed whole below the current
+// one, Page Up likewise, both at least one row; Left and Right stay.
+QModelIndex FixedRowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    const int count = modelRowCount();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return count > 0 ? rowIndex(0) : QModelIndex();
+    const int row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        return rowIndex(qMax(row - 1, 0));
+    case MoveDown:
+    case MoveNext:
+        return rowIndex(qMin(row + 1, count - 1));
+    case MovePageUp:
+        return rowIndex(pageUpRow(row));
+    case MovePageDown:
+        return rowIndex(pageDownRow(row));
+    case MoveHome:
+        return rowIndex(0);
+    case MoveEnd:
+        return rowIndex(count - 1);
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return current;
+}
+
+int FixedRowListView::pageDownRow(int row) const
+{
+    const int step = qMax(viewport()->height() / rowHeight() - 1, 1);
+    return qMin(row + step, modelRowCount() - 1);
+}
+
+int FixedRowListView::pageUpRow(int row) const
+{
+    const int step = qMax(viewport()->height() / rowHeight() - 1, 1);
+    return qMax(row - step, 0);
+}
+
+// Every row the rectangle touches, when it touches rows at all.
+void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QRect rows(-horizontalOffset(), -verticalOffset(), contentWidth(), modelRowCount() * rowHeight());
+    const QRect touched = rect.normalized().intersected(rows);
+    QItemSelection selection;
+    if (!touched.isEmpty())
+        selection.select(rowIndex(rowAt(touched.top())), rowIndex(rowAt(touched.bottom())));
+    selectionModel()->select(selection, command);
+}
+
+void FixedRowListView::updateGeometries()
+{
+    m_rowHeight = measuredRowHeight();
+    updateVerticalScrollBar();
+    updateHorizontalScrollBar();
+    QAbstractItemView::updateGeometries();
+}
+
+// The bar's value is the top row, its page the rows that show whole, as in QListView.
+void FixedRowListView::updateVerticalScrollBar()
+{
+    const int count = modelRowCount();
+    QScrollBar *bar = verticalScrollBar();
+    if (static_cast<qint64>(count) * rowHeight() <= viewport()->height()) {
+        bar->setRange(0, 0);
+        return;
+    }
+    const int rowsShown = viewport()->height() / rowHeight();
+    bar->setSingleStep(1);
+    bar->setPageStep(rowsShown);
+    bar->setRange(0, count - rowsShown);
+}
+
+// As QListView decides it: with both bars shown as needed, the horizontal one only when
+// the rows are wider than the room left beside a needed vertical one.
+void FixedRowListView::updateHorizontalScrollBar()
+{
+    QScrollBar *bar = horizontalScrollBar();
+    const int width = contentWidth();
+    const QSize room = contentsRect().marginsRemoved(viewportMargins()).size();
+    const bool verticalShown = static_cast<qint64>(modelRowCount()) * rowHeight() > room.height();
+    const int roomBeside = room.width() - (verticalShown ? verticalScrollBar()->sizeHint().width() : 0);
+    const bool bothAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                              && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    bar->setPageStep(viewport()->width());
+    bar->setSingleStep(3 * fontMetrics().averageCharWidth());
+    if (!m_scrollsToWidestRow || (bothAsNeeded && width <= roomBeside))
+        bar->setRange(0, 0);
+    else
+        bar->setRange(0, width - viewport()->width());
+}
+
+// The vertical bar counts rows; the viewport moves by pixels.
+void FixedRowListView::scrollContentsBy(int dx, int dy)
+{
+    QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
+}
+
+// As QListView paints: each row in the area through its delegate, with the state the
+// style draws it in.
+void FixedRowListView::paintEvent(QPaintEvent *event)
+{
+    executeDelayedItemsLayout();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    const QRect area = event->rect().intersected(viewport()->rect());
+    const int first = rowAt(area.top());
+    if (first < 0)
+        return;
+    const int last = qMin((area.bottom() + verticalOffset()) / rowHeight(), modelRowCount() - 1);
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QStyle::State state = option.state;
+    const int hovered = hoveredRow();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = rowIndex(row);
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (state & QStyle::State_Enabled) {
+            const bool rowEnabled = model()->flags(index) & Qt::ItemIsEnabled;
+            option.state.setFlag(QStyle::State_Enabled, rowEnabled);
+            option.palette.setCurrentColorGroup(rowEnabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        option.state.setFlag(QStyle::State_HasFocus, focus && index == current);
+        option.state.setFlag(QStyle::State_MouseOver, row == hovered);
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+int FixedRowListView::hoveredRow() const
+{
+    return m_hoverPosition ? rowAt(m_hoverPosition->y()) : -1;
+}
+
+// The row under the pointer follows the pointer and the scrolling, as Qt's hover does.
+bool FixedRowListView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hoverPosition = static_cast<QHoverEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hoverPosition.reset();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void FixedRowListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        notifyAccessible(this, current, QAccessible::Focus);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void FixedRowListView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    notifyAccessible(this, selected.indexes().value(0), QAccessible::SelectionAdd);
+    notifyAccessible(this, deselected.indexes().value(0), QAccessible::SelectionRemove);
+    QAbstractItemView::selectionChanged(selected, deselected);
+}

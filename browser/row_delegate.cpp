@@ -1,0 +1,20 @@
+#include "row_delegate.h"
+
+#include "fixed_row_list_view.h"
+
+// The part is drawn where it would be within the whole row; the rectangle it is given
+// starts that far to the right, off the viewport's left edge.
+void RowDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const VisibleRowText visible = visibleText(*option, index);
+    option->text = visible.text;
+    option->rect.setLeft(option->rect.left() + visible.offset);
+}
+
+VisibleRowText RowDelegate::visibleText(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (const auto *list = qobject_cast<const FixedRowListView *>(option.widget))
+        return list->visibleText(index.row(), option.text, option.rect);
+    return {withLineBreakMarks(option.text), 0, 0};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "visible_row_text.h"
+
+#include <QStyledItemDelegate>
+
+// Draws a list box's rows as the style does, with each row's text as its list shows it:
+// line breaks as marks and, of a long row, only the part that can show.
+class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    // What of option.text shows in option.rect, for a row of a list box or any other view.
+    static VisibleRowText visibleText(const QStyleOptionViewItem &option, const QModelIndex &index);
+};
