@@ -1,13 +1,121 @@
 #include "main_window_logic.h"
 
-MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls,
-                                 BusyCursor &busyCursor)
+#include <new>
+
+namespace {
+
+OpenDialogRequest libraryFileRequest()
+{
+    OpenDialogRequest request;
+    // "All Files" lists every file: a "*.*" pattern would hide names without a dot.
+    request.filters = {
+        {QStringLiteral("Vorlane Function Viewer Files (*.vfv) "), QStringLiteral("*.vfv")},
+        {QStringLiteral("All Files (*.*) "), QStringLiteral("*")},
+    };
+    request.proposedFileName = QStringLiteral("VorlaneJ.vfv");
+    request.fileMustExist = true;
+    request.hideReadOnlyBox = true;
+    return request;
+}
+
+} // namespace
+
+MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls)
     : m_library(library)
     , m_controls(controls)
     , m_categoryList(controls.lstCat)
     , m_functionList(controls.lstFunctions, controls.lstFunctionsHighlight)
-    , m_busyCursor(busyCursor)
 {
+}
+
+// The handlers, in the order the window connects them.
+
+void MainWindowLogic::lstFunctions_Click()
+{
+    m_controls.lstFunctions.setToolTipText(m_functionList.selectedText());
+    const FunctionTable *table = m_library.table();
+    if (!table)
+        return;
+    const int record = m_functionList.selectedRecord().value_or(0);
+    FillListFromText(m_controls.lstFuncView, table->functionText(record));
+    FillListFromText(m_controls.lstDesc, table->description(record));
+}
+
+void MainWindowLogic::lstFuncView_Click()
+{
+    const ListControl &view = m_controls.lstFuncView;
+    const int row = view.selectedIndex();
+    m_controls.lstFuncView.setToolTipText(row < 0 ? QString() : view.rowText(row));
+}
+
+void MainWindowLogic::lstCat_Click()
+{
+    RefreshFunctionList();
+}
+
+void MainWindowLogic::chkCat_Click()
+{
+    RefreshFunctionList();
+    m_controls.txtCatSearch.setText(QString());
+    m_controls.txtFuncSearch.setText(QString());
+    const bool filterOn = m_controls.chkCat.value() != 0;
+    m_controls.lstCat.setEnabled(filterOn);
+    m_controls.txtCatSearch.setEnabled(filterOn);
+}
+
+void MainWindowLogic::txtFuncSearch_Change()
+{
+    const FunctionTable *table = m_library.table();
+    if (!table) {
+        m_functionList.clear();
+        return;
+    }
+    const CategoryFilter filter = categoryFilter(*table);
+    const QString text = m_controls.txtFuncSearch.text();
+    const QString typed = searchKey(text);
+    const SearchStyle style = searchStyle();
+    // Room for every record: a vector grown row by row copies itself again and again,
+    // and room not written to costs no memory.
+    std::vector<int> records;
+    records.reserve(table->size());
+    table->nameKeys().forEachMatch(typed, style, [&](int record) {
+        if (filter.admits(record))
+            records.push_back(record);
+    });
+    m_functionList.showRecords(*table, std::move(records), FunctionSearch{text, style});
+}
+
+// Leaves no category selected and the function list as it was.
+void MainWindowLogic::txtCatSearch_Change()
+{
+    const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
+    if (!savedNames) {
+        m_categoryList.replaceRows({});
+        return;
+    }
+    const QString typed = searchKey(m_controls.txtCatSearch.text());
+    const SearchStyle style = searchStyle();
+    std::vector<int> matching;
+    savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
+    m_categoryList.showPicked(savedNames->names(), matching);
+}
+
+// The list operations run whatever happened to the file, on the table there is now. A
+// failure is told once the lists are rebuilt, with the normal cursor back.
+void MainWindowLogic::mnuFLoad_Click()
+{
+    const std::optional<QString> fileName = ShowOpenDialog();
+    if (!fileName || fileName->isEmpty()) {
+        listTable();
+        return;
+    }
+    QString failure;
+    {
+        const BusyCursorGuard busy(m_controls.busyCursor);
+        failure = loadAndList(*fileName);
+    }
+    if (!failure.isEmpty())
+        m_controls.messageBox.showMessage(kApplicationTitle, failure);
 }
 
 void MainWindowLogic::mnuFQuit_Click()
@@ -15,12 +123,121 @@ void MainWindowLogic::mnuFQuit_Click()
     m_controls.shell.endProgram();
 }
 
+void MainWindowLogic::mnuHAbout_Click()
+{
+    m_controls.shell.showAboutWindow();
+}
+
 void MainWindowLogic::Form_Unload()
 {
     m_controls.shell.endProgram();
 }
 
-void MainWindowLogic::mnuHAbout_Click()
+// The list operations.
+
+void MainWindowLogic::BuildCategoryList()
 {
-    m_controls.shell.showAboutWindow();
+    const FunctionTable *table = m_library.table();
+    if (!table)
+        return;
+    m_categoryList.appendMissing(table->categories());
+    m_categoryList.selectFirstRow();
+}
+
+void MainWindowLogic::RefreshFunctionList()
+{
+    const FunctionTable *table = m_library.table();
+    if (!table) {
+        m_functionList.clear();
+        return;
+    }
+    const CategoryFilter filter = categoryFilter(*table);
+    std::vector<int> records;
+    for (int record = 0; record <= table->UpperIndex(); ++record) {
+        if (filter.admits(record))
+            records.push_back(record);
+    }
+    m_functionList.showRecords(*table, std::move(records), std::nullopt);
+}
+
+void MainWindowLogic::SaveCategoryNames()
+{
+    m_library.replaceCategoryNames(m_categoryList.rows());
+}
+
+MainWindowLogic::CategoryFilter::CategoryFilter(const FunctionTable &table, bool filterOn,
+                                                const std::optional<QString> &category)
+    : m_table(table)
+    , m_filterOn(filterOn)
+    , m_categoryIndex(category ? table.findCategory(*category) : std::nullopt)
+{
+}
+
+MainWindowLogic::CategoryFilter MainWindowLogic::categoryFilter(const FunctionTable &table) const
+{
+    return CategoryFilter(table, m_controls.chkCat.value() != 0, m_categoryList.selectedCategory());
+}
+
+SearchStyle MainWindowLogic::searchStyle() const
+{
+    return m_controls.optSearch1.isSelected() ? SearchStyle::FirstLetters : SearchStyle::Substring;
+}
+
+// The open command.
+
+// The chosen file; nothing when the user cancelled or the dialog failed.
+std::optional<QString> MainWindowLogic::ShowOpenDialog()
+{
+    const OpenDialogAnswer answer = m_controls.cdlgOpen.show(libraryFileRequest());
+    switch (answer.outcome) {
+    case OpenDialogAnswer::Outcome::Confirmed:
+        return answer.fileName;
+    case OpenDialogAnswer::Outcome::Cancelled:
+        return std::nullopt;
+    case OpenDialogAnswer::Outcome::Failed:
+        m_controls.messageBox.showMessage(kApplicationTitle, answer.failureMessage);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Everything the load and the list operations replace is kept until the lists show the
+// new library, so that running out of memory anywhere on the way is a failed load like
+// any other: the earlier table and category rows come back and the list operations run
+// on them. A new table starts a new category list: categories of an earlier file are
+// not offered.
+QString MainWindowLogic::loadAndList(const QString &fileName)
+{
+    const FunctionLibrary::State before = m_library.state();
+    const QStringList categoryRows = m_categoryList.rows();
+    try {
+        const LoadResult result = m_library.LoadLibraryFile(fileName);
+        if (result.loaded())
+            m_categoryList.replaceRows({});
+        listTable();
+        return result.error;
+    } catch (const std::bad_alloc &) {
+        m_library.restore(before);
+        listTableAgain(categoryRows);
+        return notEnoughMemoryToLoad(fileName);
+    }
+}
+
+void MainWindowLogic::listTable()
+{
+    BuildCategoryList();
+    RefreshFunctionList();
+    SaveCategoryNames();
+}
+
+// The memory of the abandoned table is free again, so the lists can be rebuilt; if even
+// that fails, the function list is left empty rather than pointing past its table.
+void MainWindowLogic::listTableAgain(const QStringList &categoryRows)
+{
+    try {
+        m_categoryList.replaceRows(categoryRows);
+        listTable();
+    } catch (const std::bad_alloc &) {
+        m_functionList.clear();
+    }
 }

@@ -5,9 +5,8 @@
 #include "controls.h"
 #include "function_list.h"
 
-#include "library/search_match.h"
-
 #include "library/function_library.h"
+#include "library/search_match.h"
 
 #include <optional>
 
@@ -28,14 +27,16 @@ struct MainWindowControls {
     MessageDisplay &messageBox;
     ProgramShell &shell;
     MatchHighlight &lstFunctionsHighlight;
+    BusyCursor &busyCursor;
 };
 
-// The behaviour of the main window: one method per handled control event. The window
-// forwards each event here; a handler that selects a list row or sets a box's text in
+// The behaviour of the main window: one method per handled control event, all of them in
+// main_window_logic.cpp in the order the window connects them. The window forwards each
+// event here; a handler that selects a list row or sets a box's text in
 // code relies on the control running that control's handler at once, nested.
 class MainWindowLogic {
 public:
-    MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls, BusyCursor &busyCursor);
+    MainWindowLogic(FunctionLibrary &library, const MainWindowControls &controls);
 
     void lstFunctions_Click();
     void lstFuncView_Click();
@@ -81,5 +82,4 @@ private:
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
-    BusyCursor &m_busyCursor;
 };

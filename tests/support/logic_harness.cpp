@@ -17,10 +17,8 @@ LibraryBytes libraryOf(const QStringList &categoryAndNames)
 }
 
 LogicHarness::LogicHarness()
-    : logic(library,
-            {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat, optSearch1,
-             cdlgOpen, messageBox, shell, lstFunctionsHighlight},
-            busyCursor)
+    : logic(library, {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat,
+                      optSearch1, cdlgOpen, messageBox, shell, lstFunctionsHighlight, busyCursor})
 {
     lstFunctions.onClick =
         handler(QStringLiteral("lstFunctions_Click"), &MainWindowLogic::lstFunctions_Click);
