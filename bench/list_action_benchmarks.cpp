@@ -14,7 +14,6 @@
 #include "loaded_window.h"
 #include "painted.h"
 
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>

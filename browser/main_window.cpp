@@ -3,6 +3,7 @@
 #include "caption_font.h"
 #include "library/twips.h"
 #include "list_copy.h"
+#include "option_circles.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "tests/support/viewer_window.h"
 
-#include "tests/support/file_dialog_parts.h"
 #include "library/writer/library_bytes.h"
+#include "tests/support/file_dialog_parts.h"
 #include "tests/support/modal_driver.h"
 
 #include <QAbstractButton>
