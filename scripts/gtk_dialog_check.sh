@@ -20,13 +20,9 @@ fi
 
 output="$PWD/docs/gtk-open-dialog.png"
 read_tree="$PWD/scripts/accessible_tree.py"
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
-    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/virtual_display.sh
+start_virtual_display 1280x1024
+
 fail() {
     echo "FAILED: $*" >&2
     echo "The viewer's messages:" >&2
@@ -51,12 +47,6 @@ build/release/tools/make_sample_library "$work/chosen.txt" "$folder/Chosen.vfv"
 echo "no extension" >"$folder/README"
 echo "another extension" >"$folder/notes.txt"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-while [ ! -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORMTHEME=gtk3 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 viewer_program="$PWD/build/release/app/vorlane-function-viewer"

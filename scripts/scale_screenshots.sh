@@ -12,19 +12,8 @@ cmake --build build/release --target vorlane-function-viewer
 
 output="$PWD/docs/scaled"
 mkdir -p "$output"
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
-    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-while [ ! -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+source scripts/virtual_display.sh
+start_virtual_display 1600x1200
 
 # A point of the window, from device-independent pixels to the screen's.
 scaled() { awk -v at="$1" -v factor="$factor" 'BEGIN { print int(at * factor) }'; }

@@ -11,20 +11,8 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENC
 cmake --build build/release --target vorlane-function-viewer sample_library
 
 output="$PWD/docs/screenshot.png"
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null || true
-    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-while [ ! -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# The file dialog's own settings stay out of the user's home.
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+source scripts/virtual_display.sh
+start_virtual_display 1024x768
 # No desktop's dialog in place of Qt's own open dialog, which the keystrokes below drive.
 unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \
     KDE_FULL_SESSION
