@@ -1,8 +1,8 @@
-#include "largest_allocation.h"
 #include "library/function_library.h"
 #include "library/library_file.h"
 #include "library/library_reader.h"
 #include "library/writer/library_bytes.h"
+#include "tests/support/allocation_watch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,7 +57,7 @@ QByteArray everyByteValue()
 }
 
 // The most the process has held in memory so far, from its status (VmHWM); the record
-// bytes live outside the heap, where LargestAllocation does not see them.
+// bytes live outside the heap, where AllocationWatch does not see them.
 qint64 peakResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -388,10 +388,10 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation()
     const QString fileName =
         writeFile(LibraryBytes().add(named(QStringLiteral("Abs"))).bytesWithUpperIndex(upperIndex));
 
-    LargestAllocation largest;
+    const AllocationWatch allocations;
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QVERIFY(!result.loaded());
-    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
     QVERIFY2(result.error.contains(problem), qPrintable(result.error));
     QCOMPARE(m_library.table(), nullptr);
@@ -421,10 +421,10 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
     load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
 
     const QString path = QDir(m_dir.path()).filePath(fileName);
-    LargestAllocation largest;
+    const AllocationWatch allocations;
     const LoadResult result = m_library.LoadLibraryFile(path);
     QVERIFY(!result.loaded());
-    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
     QVERIFY2(result.error.contains(problem), qPrintable(result.error));
     QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
@@ -492,10 +492,11 @@ void LibraryLoadingTest::loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord()
     QVERIFY(opened.file);
 
     const qint64 peakBefore = peakResidentKiB();
-    LargestAllocation largest;
+    const AllocationWatch allocations;
     const ReadResult read = readLibrary(*opened.file);
     QVERIFY(read.table);
-    QVERIFY2(largest.bytes() < 256 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(allocations.largestBytes() < 256 * 1024,
+             qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
              qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, record.size());
@@ -513,10 +514,10 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     QVERIFY(opened.file);
 
     const qint64 peakBefore = peakResidentKiB();
-    LargestAllocation largest;
+    const AllocationWatch allocations;
     const ReadResult read = readLibrary(*opened.file);
     QVERIFY(!read.table);
-    QVERIFY2(largest.bytes() < 64 * 1024, qPrintable(QString::number(largest.bytes())));
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
              qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, 4);

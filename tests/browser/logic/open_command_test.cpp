@@ -1,5 +1,4 @@
-#include "failing_allocation.h"
-
+#include "tests/support/allocation_watch.h"
 #include "tests/support/logic_harness.h"
 
 #include <QFile>
@@ -228,7 +227,7 @@ void OpenCommandTest::load_showsBusyCursorFromDialogToLists()
 // searchable and clickable, its lists rebuilt as after any failed load.
 void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
 {
-    if (!FailingAllocation::available())
+    if (!AllocationWatch::canRefuse())
         QSKIP("the sanitizers' allocator cannot be made to fail");
     QStringList many;
     for (int index = 0; index < 5000; ++index)
@@ -245,9 +244,9 @@ void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
         const QString big = h.writeFile(bigLibrary.bytes());
         bool failed = false;
         {
-            const FailingAllocation failure(request, 16 * 1024);
+            const AllocationWatch allocations(request, 16 * 1024);
             h.loadFile(big);
-            failed = failure.happened();
+            failed = allocations.refused();
         }
         if (!failed) {
             QCOMPARE(h.tableNames().size(), 5000);

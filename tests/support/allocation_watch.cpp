@@ -1,12 +1,14 @@
-#include "largest_allocation.h"
+#include "allocation_watch.h"
 
 #include <atomic>
-#include <cstdlib>
 
 namespace {
 
 std::atomic<bool> watching = false;
 std::atomic<std::size_t> largest = 0;
+std::atomic<int> requestsToFail = 0;
+std::atomic<std::size_t> smallestCounted = 0;
+std::atomic<bool> requestRefused = false;
 
 void note(std::size_t size)
 {
@@ -33,7 +35,28 @@ const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(
 
 } // namespace
 
+bool AllocationWatch::canRefuse()
+{
+    return false;
+}
+
 #else
+
+namespace {
+
+// Notes the request and tells whether it is the one to refuse.
+bool refuse(std::size_t size)
+{
+    note(size);
+    if (requestsToFail.load(std::memory_order_relaxed) == 0 || size < smallestCounted)
+        return false;
+    if (requestsToFail.fetch_sub(1) != 1)
+        return false;
+    requestRefused = true;
+    return true;
+}
+
+} // namespace
 
 // glibc lets a program put its own malloc in front of the library's; these forward to
 // glibc's own entry points, so memory from either side can be freed by the other.
@@ -44,37 +67,50 @@ void *__libc_realloc(void *pointer, std::size_t size);
 
 void *malloc(std::size_t size)
 {
-    note(size);
-    return __libc_malloc(size);
+    return refuse(size) ? nullptr : __libc_malloc(size);
 }
 
 void *calloc(std::size_t count, std::size_t size)
 {
-    note(count * size);
-    return __libc_calloc(count, size);
+    return refuse(count * size) ? nullptr : __libc_calloc(count, size);
 }
 
 void *realloc(void *pointer, std::size_t size)
 {
-    note(size);
-    return __libc_realloc(pointer, size);
+    return refuse(size) ? nullptr : __libc_realloc(pointer, size);
 }
+}
+
+bool AllocationWatch::canRefuse()
+{
+    return true;
 }
 
 #endif
 
-LargestAllocation::LargestAllocation()
+AllocationWatch::AllocationWatch() : AllocationWatch(0, 0) {}
+
+AllocationWatch::AllocationWatch(int failingRequest, std::size_t minimumBytes)
 {
     largest = 0;
+    requestRefused = false;
+    smallestCounted = minimumBytes;
+    requestsToFail = failingRequest;
     watching = true;
 }
 
-LargestAllocation::~LargestAllocation()
+AllocationWatch::~AllocationWatch()
 {
     watching = false;
+    requestsToFail = 0;
 }
 
-std::size_t LargestAllocation::bytes() const
+std::size_t AllocationWatch::largestBytes() const
 {
     return largest;
+}
+
+bool AllocationWatch::refused() const
+{
+    return requestRefused;
 }
