@@ -4,15 +4,7 @@
 
 #include <QtEndian>
 
-FunctionTable::FunctionTable(Contents contents)
-    : m_bytes(std::move(contents.bytes))
-    , m_recordOffsets(std::move(contents.recordOffsets))
-    , m_names(std::move(contents.names))
-    , m_categoryIndexes(std::move(contents.categoryIndexes))
-    , m_categories(std::move(contents.categories))
-    , m_nameKeys(std::move(contents.nameKeys))
-{
-}
+FunctionTable::FunctionTable(Contents contents) : m_contents(std::move(contents)) {}
 
 FunctionRecord FunctionTable::record(int index) const
 {
@@ -36,14 +28,14 @@ QString FunctionTable::functionText(int index) const
 
 std::optional<int> FunctionTable::findCategory(const QString &category) const
 {
-    return m_categories.find(category);
+    return m_contents.categories.find(category);
 }
 
 // The reader has already checked that every field of every record lies inside the bytes.
 QString FunctionTable::decodeField(int index, Field field) const
 {
-    const char *data = m_bytes.data();
-    qsizetype offset = m_recordOffsets[index];
+    const char *data = m_contents.bytes.data();
+    qsizetype offset = m_contents.recordOffsets[index];
     for (int skipped = 0; skipped < static_cast<int>(field); ++skipped)
         offset += 2 + qFromLittleEndian<quint16>(data + offset);
     const quint16 length = qFromLittleEndian<quint16>(data + offset);

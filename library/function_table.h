@@ -30,31 +30,26 @@ public:
 
     explicit FunctionTable(Contents contents);
 
-    int size() const { return static_cast<int>(m_names.size()); }
+    int size() const { return static_cast<int>(m_contents.names.size()); }
     int UpperIndex() const { return size() - 1; }
 
     FunctionRecord record(int index) const;
-    const QString &name(int index) const { return m_names[index]; }
-    const QStringList &names() const { return m_names; }
+    const QString &name(int index) const { return m_contents.names[index]; }
+    const QStringList &names() const { return m_contents.names; }
     // The search keys of names(), index for index.
-    const KeyColumn &nameKeys() const { return m_nameKeys; }
+    const KeyColumn &nameKeys() const { return m_contents.nameKeys; }
     QString description(int index) const;
     QString functionText(int index) const;
 
     // The distinct non-empty categories, in the order they first occur in the file.
-    const QStringList &categories() const { return m_categories.names(); }
+    const QStringList &categories() const { return m_contents.categories.names(); }
     // Index into categories(), or -1 for a record without a category.
-    int categoryIndex(int index) const { return m_categoryIndexes[index]; }
+    int categoryIndex(int index) const { return m_contents.categoryIndexes[index]; }
     std::optional<int> findCategory(const QString &category) const;
 
 private:
     enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
     QString decodeField(int index, Field field) const;
 
-    RecordBytes m_bytes;
-    std::vector<qsizetype> m_recordOffsets;
-    QStringList m_names;
-    std::vector<int> m_categoryIndexes;
-    CategoryIndex m_categories;
-    KeyColumn m_nameKeys;
+    Contents m_contents;
 };
