@@ -17,16 +17,6 @@ std::size_t seededQtHash(QStringView characters, std::size_t seed)
     return qHash(characters, seed);
 }
 
-// A hint only: where the compiler has no such builtin, lookups just wait longer.
-void prefetch([[maybe_unused]] const void *address)
-{
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_prefetch)
-    __builtin_prefetch(address);
-#endif
-#endif
-}
-
 bool spells(QByteArrayView bytes, const QString &name)
 {
     return bytes.size() == name.size()
@@ -62,51 +52,7 @@ quint32 CategoryIndex::hashOfName(QStringView name) const
 
 int CategoryIndex::intern(QByteArrayView bytes)
 {
-    return intern(bytes, hashOfBytes(bytes));
-}
-
-std::vector<int> CategoryIndex::internAll(const std::vector<QByteArrayView> &categories)
-{
-    constexpr std::size_t kAhead = 16;
-    const std::size_t count = categories.size();
-    std::vector<quint32> hashes(count);
-    std::vector<int> indexes(count, -1);
-    for (std::size_t at = 0; at < std::min(kAhead, count); ++at)
-        hashes[at] = hashOfBytes(categories[at]);
-    for (std::size_t at = 0; at < count; ++at) {
-        if (const std::size_t ahead = at + kAhead; ahead < count) {
-            hashes[ahead] = hashOfBytes(categories[ahead]);
-            prefetchSlot(hashes[ahead]);
-        }
-        if (const std::size_t ahead = at + kAhead / 2; ahead < count)
-            prefetchName(hashes[ahead], false);
-        if (const std::size_t ahead = at + kAhead / 4; ahead < count)
-            prefetchName(hashes[ahead], true);
-        if (!categories[at].isEmpty())
-            indexes[at] = intern(categories[at], hashes[at]);
-    }
-    return indexes;
-}
-
-void CategoryIndex::prefetchSlot(quint32 hash) const
-{
-    prefetch(&m_slots[hash & (m_slots.size() - 1)]);
-}
-
-// The name of the first slot the hash leads to: its list entry, or then its characters.
-void CategoryIndex::prefetchName(quint32 hash, bool text) const
-{
-    const Slot &slot = m_slots[hash & (m_slots.size() - 1)];
-    if (slot.index < 0)
-        return;
-    if (text)
-        prefetch(m_names[slot.index].constData());
-    else
-        prefetch(&m_names[slot.index]);
-}
-
-int CategoryIndex::intern(QByteArrayView bytes, quint32 hash)
-{
+    const quint32 hash = hashOfBytes(bytes);
     const std::size_t at = slotOf(hash, [&](const QString &name) { return spells(bytes, name); });
     m_slotsVisited += ((at - hash) & (m_slots.size() - 1)) + 1;
     if (m_slots[at].index >= 0)

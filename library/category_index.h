@@ -29,15 +29,11 @@ public:
     // that these Windows-1252 bytes spell, which becomes the next index when the
     // category is new.
     int intern(QByteArrayView bytes);
-    // intern() of each, in order; -1 for an empty one. Later lookups are started ahead
-    // so that their cache misses overlap instead of coming one after another.
-    std::vector<int> internAll(const std::vector<QByteArrayView> &categories);
     std::optional<int> find(const QString &name) const;
 
     const QStringList &names() const { return m_names; }
-    // How many slots intern() and internAll() have looked at: one or two a category
-    // while the hashes spread over the table, up to the number of categories when
-    // they collide.
+    // How many slots intern() has looked at: one or two a category while the hashes
+    // spread over the table, up to the number of categories when they collide.
     qint64 slotsVisited() const { return m_slotsVisited; }
 
 private:
@@ -48,9 +44,6 @@ private:
     quint32 hashOfBytes(QByteArrayView bytes) const;
     quint32 hashOfName(QStringView name) const;
     template <typename Equals> std::size_t slotOf(quint32 hash, Equals equals) const;
-    int intern(QByteArrayView bytes, quint32 hash);
-    void prefetchSlot(quint32 hash) const;
-    void prefetchName(quint32 hash, bool text) const;
     void grow();
     void place(const Slot &slot);
 

@@ -19,10 +19,10 @@ std::size_t sameHashForAll(QStringView, std::size_t)
 // As a load does: every category met more than once, in the file's order.
 qint64 slotsVisitedInterning(const QList<QByteArray> &categories, CategoryIndex index)
 {
-    std::vector<QByteArrayView> records;
-    for (int pass = 0; pass < 3; ++pass)
-        records.insert(records.end(), categories.cbegin(), categories.cend());
-    index.internAll(records);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const QByteArray &category : categories)
+            index.intern(category);
+    }
     return index.slotsVisited();
 }
 
@@ -61,23 +61,6 @@ private slots:
             QCOMPARE(index.find(QString::number(i)), i);
         }
         QCOMPARE(index.find(QStringLiteral("5000")), std::nullopt);
-    }
-
-    // Longer than the look-ahead, with repeats near and far and records without one.
-    void internAll_givesWhatInternGivesOneByOne()
-    {
-        QList<QByteArray> texts;
-        for (int i = 0; i < 100; ++i)
-            texts.append(i % 7 == 0 ? QByteArray() : QByteArray::number(i % 13));
-        const std::vector<QByteArrayView> views(texts.cbegin(), texts.cend());
-        CategoryIndex oneByOne;
-        std::vector<int> expected;
-        for (const QByteArray &text : texts)
-            expected.push_back(text.isEmpty() ? -1 : oneByOne.intern(text));
-
-        CategoryIndex index;
-        QCOMPARE(index.internAll(views), expected);
-        QCOMPARE(index.names(), oneByOne.names());
     }
 
     // Equal hashes must not make two names one category.
