@@ -21,7 +21,6 @@ public:
     // never scrolls sideways. On: no row is cut; the list scrolls sideways to its widest
     // row, which costs measuring every row once whenever the rows change.
     void setScrollsToWidestRow(bool on);
-    bool scrollsToWidestRow() const { return m_scrollsToWidestRow; }
 
     // What of the row's text (as the model holds it) a delegate draws in the row's
     // rectangle: line breaks as marks, and of a long row only what can show.
