@@ -1,3 +1,4 @@
+#include "tests/support/list_view_oracle.h"
 #include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
@@ -80,7 +81,7 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_dat
     const QString categories = QStringLiteral("lstCat");
     const QString functionBox = QStringLiteral("txtFuncSearch");
     const QString categoryBox = QStringLiteral("txtCatSearch");
-    // -1 as expected row: wherever the key takes the list when the list itself has the focus.
+    // -1 as expected row: wherever the key takes a plain QListView of the same rows and size.
     QTest::newRow("Down, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Down) << 0;
     QTest::newRow("Down") << functionBox << functions << 5 << int(Qt::Key_Down) << 6;
     QTest::newRow("Up") << functionBox << functions << 5 << int(Qt::Key_Up) << 4;
@@ -102,12 +103,18 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
     ListBox &listBox = m_viewer->list(list.toLatin1());
     auto &searchBox = m_viewer->child<QLineEdit>(box.toLatin1());
     if (expectedRow == -1) {
-        listBox.selectRow(startRow);
-        listBox.setFocus();
-        QTest::keyClick(&listBox, Qt::Key(key));
-        expectedRow = listBox.selectedRow();
+        ListViewOracle oracle(listBox);
+        QVERIFY(QTest::qWaitForWindowExposed(&oracle.view()));
+        QCOMPARE(oracle.view().viewport()->size(), listBox.viewport()->size());
+        QCOMPARE(oracle.view().visualRect(oracle.view().model()->index(0, 0)).height(),
+                 listBox.visualRect(listBox.model()->index(0, 0)).height());
+        oracle.setCurrentRow(startRow);
+        QTest::keyClick(&oracle.view(), Qt::Key(key));
+        expectedRow = oracle.view().currentIndex().row();
         QVERIFY(expectedRow != startRow);
     }
+    m_viewer->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
     if (startRow >= 0)
         listBox.selectRow(startRow);
     searchBox.setFocus();
