@@ -73,6 +73,17 @@ void rightClick(ListBox &list, const QPoint &where, const std::function<void(QMe
     QTest::mouseClick(window, Qt::RightButton, {}, inWindow);
 }
 
+// The list's own copy action, which Ctrl+C must reach: in a window that is not active,
+// Qt's item view would copy the current row itself.
+QAction *copyAction(ListBox &list)
+{
+    for (QAction *action : list.actions()) {
+        if (action->shortcut() == QKeySequence::Copy)
+            return action;
+    }
+    return nullptr;
+}
+
 QStringList entryTexts(const QMenu &menu)
 {
     QStringList texts;
@@ -99,6 +110,9 @@ void ListCopyTest::init()
     QCOMPARE(m_viewer->loadFrom(m_folder.path()), QString());
     m_viewer->list("lstFunctions").selectRow(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // Shortcuts reach only the active window.
+    QApplication::setActiveWindow(&m_viewer->window());
+    QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
 }
 
 void ListCopyTest::cleanup()
@@ -128,20 +142,29 @@ void ListCopyTest::ctrlC_copiesSelectedRow()
     ListBox &listBox = m_viewer->list(list.toLatin1());
     listBox.selectRow(row);
     listBox.setFocus();
+    QVERIFY(copyAction(listBox));
+    QSignalSpy copies(copyAction(listBox), &QAction::triggered);
 
     QTest::keyClick(&listBox, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(copies.count(), 1);
 }
 
 void ListCopyTest::ctrlC_withNoRowSelected_leavesClipboard()
 {
     ListBox &descriptions = m_viewer->list("lstDesc");
     descriptions.setFocus();
+    // Taking the focus made the first row current, though not selected: Qt's own copy
+    // would copy it.
+    QVERIFY(descriptions.currentIndex().isValid());
+    QVERIFY(copyAction(descriptions));
+    QSignalSpy copies(copyAction(descriptions), &QAction::triggered);
 
     QTest::keyClick(&descriptions, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(copies.count(), 1);
 }
 
 void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll_data()
