@@ -135,7 +135,7 @@ private slots:
 private:
     QString writeFile(const QByteArray &bytes);
     QString writeSparseFile(const QByteArray &start, qint64 size);
-    void load(const QByteArray &bytes);
+    [[nodiscard]] bool load(const QByteArray &bytes);
 
     QTemporaryDir m_dir;
     FunctionLibrary m_library;
@@ -165,11 +165,13 @@ QString LibraryLoadingTest::writeSparseFile(const QByteArray &start, qint64 size
     return fileName;
 }
 
-void LibraryLoadingTest::load(const QByteArray &bytes)
+// Whether the bytes loaded into a table; when not, the test's log says why.
+bool LibraryLoadingTest::load(const QByteArray &bytes)
 {
     const LoadResult result = m_library.LoadLibraryFile(writeFile(bytes));
-    QVERIFY2(result.loaded(), qPrintable(result.error));
-    QVERIFY(m_library.table());
+    if (!result.loaded())
+        qWarning("%s", qPrintable(result.error));
+    return result.loaded() && m_library.table();
 }
 
 void LibraryLoadingTest::loadExampleFile_givesItsOneRecord()
@@ -186,7 +188,7 @@ void LibraryLoadingTest::loadExampleFile_givesItsOneRecord()
                                         "0000"));
     QCOMPARE(bytes.size(), 23);
 
-    load(bytes);
+    QVERIFY(load(bytes));
     QCOMPARE(m_library.table()->UpperIndex(), 0);
     QCOMPARE(recordsOf(*m_library.table()),
              (QList<QStringList>{{{}, QStringLiteral("Math"), QStringLiteral("Abs"), {}, {}, {}}}));
@@ -210,7 +212,7 @@ void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords()
         library.add(named(names.last()));
     }
 
-    load(library.bytesWithUpperIndex(upperIndex));
+    QVERIFY(load(library.bytesWithUpperIndex(upperIndex)));
     QCOMPARE(m_library.table()->UpperIndex(), upperIndex);
     QCOMPARE(m_library.table()->names(), names);
 }
@@ -223,7 +225,7 @@ void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts()
     library.add(FunctionRecord()).add(sparse);
     QCOMPARE(library.bytes().size(), 4 + 12 + 12 + 4 + 3 + 6);
 
-    load(library.bytes());
+    QVERIFY(load(library.bytes()));
     QCOMPARE(recordsOf(*m_library.table()),
              (QList<QStringList>{fieldsOf(FunctionRecord()), fieldsOf(sparse)}));
     QCOMPARE(m_library.table()->categoryIndex(0), -1);
@@ -238,8 +240,8 @@ void LibraryLoadingTest::loadSecondFile_replacesFirst()
     LibraryBytes second;
     second.add(named(QStringLiteral("Rnd"), QStringLiteral("Random"), QStringLiteral("A number")));
 
-    load(first.bytes());
-    load(second.bytes());
+    QVERIFY(load(first.bytes()));
+    QVERIFY(load(second.bytes()));
     QCOMPARE(recordsOf(*m_library.table()),
              QList<QStringList>{fieldsOf(
                  named(QStringLiteral("Rnd"), QStringLiteral("Random"), QStringLiteral("A number")))});
@@ -254,7 +256,7 @@ void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder()
         .add(named(QStringLiteral("Other")))
         .add(named(QStringLiteral("Dup"), QStringLiteral("B"), QStringLiteral("second")));
 
-    load(library.bytes());
+    QVERIFY(load(library.bytes()));
     const FunctionTable &table = *m_library.table();
     QCOMPARE(table.names(),
              (QStringList{QStringLiteral("Dup"), QStringLiteral("Other"), QStringLiteral("Dup")}));
@@ -266,7 +268,7 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
 {
     // Names and categories are decoded at load, the other texts on demand: both ways are checked.
     const QByteArray bytes = everyByteValue();
-    load(LibraryBytes().addRaw({bytes, bytes, bytes, bytes, bytes, bytes}).bytes());
+    QVERIFY(load(LibraryBytes().addRaw({bytes, bytes, bytes, bytes, bytes, bytes}).bytes()));
 
     const QString expected = expectedDecoding(bytes);
     QCOMPARE(expected.size(), 256);
@@ -295,7 +297,7 @@ void LibraryLoadingTest::loadLongField_readsCountAsUnsigned()
         .add({longText, QStringLiteral("Math"), QStringLiteral("Abs"), longText, {}, QStringLiteral("end")})
         .add(named(QStringLiteral("Next")));
 
-    load(library.bytes());
+    QVERIFY(load(library.bytes()));
     const FunctionTable &table = *m_library.table();
     QCOMPARE(table.names(), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
     QCOMPARE(
@@ -315,7 +317,7 @@ void LibraryLoadingTest::loadTrailingBytes_ignoresThem_data()
 void LibraryLoadingTest::loadTrailingBytes_ignoresThem()
 {
     QFETCH(QByteArray, trailing);
-    load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing);
+    QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing));
     QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Abs")});
 }
 
@@ -345,9 +347,9 @@ void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    load(LibraryBytes()
-             .add(named(QStringLiteral("Old"), QStringLiteral("Kept"), QStringLiteral("old one")))
-             .bytes());
+    QVERIFY(load(LibraryBytes()
+                     .add(named(QStringLiteral("Old"), QStringLiteral("Kept"), QStringLiteral("old one")))
+                     .bytes()));
     const QList<QStringList> oldRecords = recordsOf(*m_library.table());
 
     const QString fileName = writeFile(bytes);
@@ -418,7 +420,7 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.vfv")));
     const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.vfv")));
     QVERIFY(mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
-    load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
+    QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes()));
 
     const QString path = QDir(m_dir.path()).filePath(fileName);
     const AllocationWatch allocations;
@@ -552,7 +554,7 @@ void LibraryLoadingTest::findFunctionIndex()
     LibraryBytes library;
     for (const char *recordName : {"Alpha", "alpha", "Beta", "Dup", "Other", "", "More", "Dup"})
         library.add(named(QString::fromLatin1(recordName)));
-    load(library.bytes());
+    QVERIFY(load(library.bytes()));
 
     QCOMPARE(m_library.FindFunctionIndex(name), index);
 }

@@ -36,6 +36,11 @@ void CategoryListsTest::load_listsCategoriesAndFunctionsOfFirstCategory_data()
         << QStringList{":x", ":y"} << QStringList{} << -1 << QStringList{};
     QTest::newRow("empty name listed as an empty row")
         << QStringList{"A:", "A:a", "A:"} << QStringList{"A"} << 0 << QStringList{"", "a", ""};
+    // Bytes 0x80 to 0x9F of the file are characters far above them (0x80 is "€"): the
+    // second record must find the category of the first by its characters.
+    QTest::newRow("category of bytes 0x80-0x9F met twice listed once")
+        << QStringList{"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ:first", "B:b", "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ:second"}
+        << QStringList{"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ", "B"} << 0 << QStringList{"first", "second"};
     QTest::newRow("category text kept exactly, spaces included")
         << QStringList{" A:spaced", "A:plain"} << QStringList{" A", "A"} << 0 << QStringList{"spaced"};
 }
