@@ -127,6 +127,7 @@ private slots:
 
     void loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord();
     void loadHugeNonLibrary_refusesWithoutReadingIt();
+    void outOfMemoryAnywhere_failsWithMessageAndKeepsOldTable();
 
     void findFunctionIndex_data();
     void findFunctionIndex();
@@ -530,6 +531,50 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QCOMPARE(result.error,
              QStringLiteral("\"%1\" is not a function library file: %2.").arg(fileName, read.detail));
+}
+
+// Every large heap request of a load is refused in turn: each time the load says so and
+// leaves the table it had, and no exception leaves it.
+void LibraryLoadingTest::outOfMemoryAnywhere_failsWithMessageAndKeepsOldTable()
+{
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator cannot be made to fail");
+    LibraryBytes big;
+    for (int index = 0; index < 5000; ++index)
+        big.add(
+            named(QStringLiteral("Function%1").arg(index), QStringLiteral("Category%1").arg(index % 300)));
+    const QString fileName = writeFile(big.bytes());
+    QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Old"), QStringLiteral("Kept"))).bytes()));
+
+    int failedPoints = 0;
+    for (int request = 1;; ++request) {
+        LoadResult result;
+        bool refused = false;
+        try {
+            const AllocationWatch allocations(request, 16 * 1024);
+            result = m_library.LoadLibraryFile(fileName);
+            refused = allocations.refused();
+        } catch (const std::bad_alloc &) {
+            QFAIL(qPrintable(QStringLiteral("request %1 refused: the load let bad_alloc out").arg(request)));
+        }
+        if (!refused)
+            break;
+        if (result.loaded()) {
+            // A request that Qt can do without, such as shrinking a buffer.
+            QCOMPARE(m_library.table()->UpperIndex(), 4999);
+            QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Old"), QStringLiteral("Kept"))).bytes()));
+            continue;
+        }
+        ++failedPoints;
+        QCOMPARE(result.error, notEnoughMemoryToLoad(fileName));
+        QVERIFY(m_library.table());
+        QCOMPARE(m_library.table()->UpperIndex(), 0);
+        QCOMPARE(fieldsOf(m_library.table()->record(0)),
+                 fieldsOf(named(QStringLiteral("Old"), QStringLiteral("Kept"))));
+    }
+    qInfo("%d points of failure met", failedPoints);
+    QVERIFY(failedPoints >= 3);
+    QCOMPARE(m_library.table()->UpperIndex(), 4999);
 }
 
 void LibraryLoadingTest::findFunctionIndex_data()
