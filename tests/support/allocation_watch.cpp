@@ -9,6 +9,7 @@ std::atomic<std::size_t> largest = 0;
 std::atomic<int> requestsToFail = 0;
 std::atomic<std::size_t> smallestCounted = 0;
 std::atomic<bool> requestRefused = false;
+std::atomic<bool> refusingLaterOnes = false;
 
 void note(std::size_t size)
 {
@@ -48,9 +49,11 @@ namespace {
 bool refuse(std::size_t size)
 {
     note(size);
-    if (requestsToFail.load(std::memory_order_relaxed) == 0 || size < smallestCounted)
+    if (size < smallestCounted)
         return false;
-    if (requestsToFail.fetch_sub(1) != 1)
+    if (requestRefused && refusingLaterOnes)
+        return true;
+    if (requestsToFail.load(std::memory_order_relaxed) == 0 || requestsToFail.fetch_sub(1) != 1)
         return false;
     requestRefused = true;
     return true;
@@ -90,10 +93,11 @@ bool AllocationWatch::canRefuse()
 
 AllocationWatch::AllocationWatch() : AllocationWatch(0, 0) {}
 
-AllocationWatch::AllocationWatch(int failingRequest, std::size_t minimumBytes)
+AllocationWatch::AllocationWatch(int failingRequest, std::size_t minimumBytes, Refusal refusal)
 {
     largest = 0;
     requestRefused = false;
+    refusingLaterOnes = refusal == Refusal::AndEveryLaterOne;
     smallestCounted = minimumBytes;
     requestsToFail = failingRequest;
     watching = true;
@@ -103,6 +107,7 @@ AllocationWatch::~AllocationWatch()
 {
     watching = false;
     requestsToFail = 0;
+    refusingLaterOnes = false;
 }
 
 std::size_t AllocationWatch::largestBytes() const

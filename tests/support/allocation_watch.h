@@ -14,9 +14,11 @@ class AllocationWatch {
 public:
     // Only notes the largest request.
     AllocationWatch();
+    enum class Refusal { OneRequest, AndEveryLaterOne };
     // Also refuses one request: the given one, counting from 1, of the requests of at
-    // least minimumBytes.
-    AllocationWatch(int failingRequest, std::size_t minimumBytes);
+    // least minimumBytes; or that one and every later one of that size, so that memory
+    // stays short while a failure is handled.
+    AllocationWatch(int failingRequest, std::size_t minimumBytes, Refusal refusal = Refusal::OneRequest);
     ~AllocationWatch();
     AllocationWatch(const AllocationWatch &) = delete;
     AllocationWatch &operator=(const AllocationWatch &) = delete;

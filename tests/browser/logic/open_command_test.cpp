@@ -22,6 +22,7 @@ private slots:
     void load_showsBusyCursorFromDialogToLists_data();
     void load_showsBusyCursorFromDialogToLists();
     void outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary();
+    void outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionListEmpty();
 };
 
 namespace {
@@ -279,6 +280,60 @@ void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
     }
     qInfo("%d points of failure met", failedPoints);
     QVERIFY(failedPoints >= 5);
+}
+
+// Memory stays short from some large request of the load on, so that even the lists of
+// the earlier library cannot be rebuilt: the message tells it, and the function list is
+// left empty rather than showing rows of the abandoned table. Once memory is back, the
+// earlier library lists again.
+void OpenCommandTest::outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionListEmpty()
+{
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator cannot be made to fail");
+    // Large enough that listing either library makes requests of 16 KiB.
+    QStringList earlier;
+    QStringList later;
+    for (int index = 0; index < 5000; ++index) {
+        earlier.append(QStringLiteral("E:earlier%1").arg(index));
+        later.append(QStringLiteral("L:later%1").arg(index));
+    }
+    const LibraryBytes earlierLibrary = libraryOf(earlier);
+    const QByteArray laterBytes = libraryOf(later).bytes();
+
+    int emptiedPoints = 0;
+    for (int request = 1;; ++request) {
+        LogicHarness h;
+        h.load(earlierLibrary);
+        const QString laterFile = h.writeFile(laterBytes);
+        bool failed = false;
+        try {
+            const AllocationWatch allocations(request, 16 * 1024, AllocationWatch::Refusal::AndEveryLaterOne);
+            h.loadFile(laterFile);
+            failed = allocations.refused();
+        } catch (const std::bad_alloc &) {
+            QFAIL(
+                qPrintable(QStringLiteral("request %1 refused: File > Load let bad_alloc out").arg(request)));
+        }
+        if (!failed)
+            break;
+        if (h.messageBox.messages.isEmpty())
+            continue;
+        QCOMPARE(h.messageBox.messages.size(), 1);
+        QCOMPARE(h.messageBox.messages[0].text,
+                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(laterFile));
+        QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
+        QCOMPARE(h.tableNames().size(), 5000);
+        QCOMPARE(h.tableNames().constFirst(), QStringLiteral("earlier0"));
+        if (h.lstFunctions.rows.isEmpty())
+            ++emptiedPoints;
+        else
+            QCOMPARE(h.lstFunctions.rows, h.tableNames());
+
+        h.clickRow(h.lstCat, 0);
+        QCOMPARE(h.lstFunctions.rows, h.tableNames());
+    }
+    qInfo("%d points left the function list empty", emptiedPoints);
+    QVERIFY(emptiedPoints >= 1);
 }
 
 QTEST_GUILESS_MAIN(OpenCommandTest)
