@@ -5,6 +5,7 @@
 #include "tests/support/modal_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +162,10 @@ private slots:
     void textsFromFile_showLiterally();
     void failureMessage_showsFileNameLiterally_data();
     void failureMessage_showsFileNameLiterally();
+    void emptyTexts_leaveNoToolTip_data();
+    void emptyTexts_leaveNoToolTip();
+    void load_showsBusyCursorUntilListsAreBuilt_data();
+    void load_showsBusyCursorUntilListsAreBuilt();
 
 private:
     MainWindow &window() const { return m_viewer->window(); }
@@ -350,6 +355,87 @@ void MainWindowTest::failureMessage_showsFileNameLiterally()
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(m_viewer->load(driver), QString());
+}
+
+void MainWindowTest::emptyTexts_leaveNoToolTip_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("function without a name") << "lstFunctions" << 0;
+    QTest::newRow("empty line of a function's text") << "lstFuncView" << 1;
+}
+
+// A row that shows nothing has no tool tip either, not an empty box.
+void MainWindowTest::emptyTexts_leaveNoToolTip()
+{
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.vfv"));
+    QVERIFY(writeBytesToFile(
+        path, LibraryBytes()
+                  .add({{}, QStringLiteral("Kind"), {}, {}, QStringLiteral("first\r\n\r\nlast\r\n"), {}})
+                  .bytes()));
+    QCOMPARE(m_viewer->loadFile(path), QString());
+    m_viewer->clickRow("lstFunctions", 0);
+    ListBox &listBox = m_viewer->list(qPrintable(list));
+    m_viewer->clickRow(qPrintable(list), row);
+    QCOMPARE(listBox.selectedRow(), row);
+    QCOMPARE(listBox.rowText(row), QString());
+
+    QCOMPARE(listBox.toolTip(), QString());
+    QCOMPARE(toolTipShownOver(listBox), QString());
+}
+
+void MainWindowTest::load_showsBusyCursorUntilListsAreBuilt_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("library")
+        << LibraryBytes().add({{}, QStringLiteral("Kind"), QStringLiteral("Name"), {}, {}, {}}).bytes()
+        << false;
+    QTest::newRow("damaged file") << QByteArray("\x05\x00\x00\x00", 4) << true;
+}
+
+// The application's busy cursor, over every window, from the chosen file to the lists
+// built; the failure's message and the window after it have the normal cursor back.
+void MainWindowTest::load_showsBusyCursorUntilListsAreBuilt()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(bool, fails);
+    QTemporaryDir folder;
+    const QString earlier = folder.filePath(QStringLiteral("earlier.vfv"));
+    QVERIFY(writeBytesToFile(
+        earlier,
+        LibraryBytes().add({{}, QStringLiteral("Old"), QStringLiteral("Kept"), {}, {}, {}}).bytes()));
+    QCOMPARE(m_viewer->loadFile(earlier), QString());
+    const QString path = folder.filePath(QStringLiteral("chosen.vfv"));
+    QVERIFY(writeBytesToFile(path, fileBytes));
+    QList<int> cursorsWhileListing;
+    QObject::connect(&m_viewer->list("lstCat"), &ListBox::rowClicked, &window(), [&cursorsWhileListing] {
+        cursorsWhileListing.append(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                                  : -1);
+    });
+    ModalDriver driver;
+    driver.expect(QStringLiteral("cdlgOpen"), [&path](QWidget &modal) {
+        FileDialogParts::chooseFile(modalAs<QFileDialog>(modal), path);
+    });
+    bool normalCursorUnderMessage = false;
+    if (fails) {
+        driver.expect(QStringLiteral("messageBox"), [&normalCursorUnderMessage](QWidget &modal) {
+            normalCursorUnderMessage = !QApplication::overrideCursor();
+            QTest::mouseClick(modalAs<QMessageBox>(modal).button(QMessageBox::Ok), Qt::LeftButton);
+        });
+    }
+
+    QCOMPARE(m_viewer->load(driver), QString());
+
+    QVERIFY(!cursorsWhileListing.isEmpty());
+    QCOMPARE(cursorsWhileListing, QList<int>(cursorsWhileListing.size(), Qt::WaitCursor));
+    QCOMPARE(normalCursorUnderMessage, fails);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)
