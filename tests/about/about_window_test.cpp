@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 class AboutWindowTest : public QObject {
@@ -12,6 +13,7 @@ class AboutWindowTest : public QObject {
 
 private slots:
     void window_isFixedSizeToolWindow();
+    void shown_isCentredOnTheScreen();
     void greeting_isLargeAndCentred();
     void credits_areReadOnlyInTheirBox();
     void credits_showWholeWithoutScrolling();
@@ -57,6 +59,25 @@ void AboutWindowTest::window_isFixedSizeToolWindow()
     QCOMPARE(m_window.minimumSize(), QSize(312, 206));
     QCOMPARE(m_window.maximumSize(), QSize(312, 206));
     QVERIFY(!(m_window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+// Each time it is shown, wherever it was left; centres may differ by the half pixel an
+// odd size cannot split.
+void AboutWindowTest::shown_isCentredOnTheScreen()
+{
+    for (const QPoint leftAt : {QPoint(0, 0), QPoint(37, 211)}) {
+        m_window.move(leftAt);
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        QVERIFY(m_window.screen());
+        const QPoint offCentre =
+            m_window.frameGeometry().center() - m_window.screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1 px right of the centre, %2 px below it")
+                                .arg(offCentre.x())
+                                .arg(offCentre.y())));
+        m_window.hide();
+    }
 }
 
 void AboutWindowTest::greeting_isLargeAndCentred()
