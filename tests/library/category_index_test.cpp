@@ -1,6 +1,7 @@
 #include "library/category_index.h"
 #include "tests/support/colliding_categories.h"
 
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -109,7 +110,27 @@ private slots:
     }
 
     void emptyIndex_findsNothing() { QCOMPARE(CategoryIndex().find(QStringLiteral("A")), std::nullopt); }
+
+    // A seed fixed when the program is built, or drawn the same way at every start,
+    // could be learnt from one run and used against the next. Qt's own seed for each
+    // run is fixed here, so that only the index's seed can tell the runs apart.
+    void seed_differsBetweenRuns()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
+        QStringList fingerprints;
+        for (int run = 0; run < 2; ++run) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(VFV_CATEGORY_HASH_FINGERPRINT), QStringList());
+            QVERIFY2(process.waitForFinished(10'000), qPrintable(process.errorString()));
+            QCOMPARE(process.exitCode(), 0);
+            fingerprints.append(QString::fromLatin1(process.readAllStandardOutput()).trimmed());
+            QCOMPARE(fingerprints.last().split(QLatin1Char(' ')).size(), 16);
+        }
+        QVERIFY2(fingerprints[0] != fingerprints[1], qPrintable(fingerprints[0]));
+    }
 };
 
-QTEST_APPLESS_MAIN(CategoryIndexTest)
+QTEST_GUILESS_MAIN(CategoryIndexTest)
 #include "category_index_test.moc"
