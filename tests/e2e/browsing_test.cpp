@@ -61,6 +61,7 @@ private slots:
     void clickRows_showDetailsAndToolTips();
     void clickCategoryCheckBox_switchesFilter();
     void loadTruncatedFile_showsMessageAndKeepsOldTable();
+    void loadFromAnotherFolder_afterDialogRememberedOne_listsThatLibrary();
 
 private:
     QString cancelLoad() const;
@@ -332,6 +333,21 @@ void BrowsingTest::loadTruncatedFile_showsMessageAndKeepsOldTable()
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Left(s, n)"}));
     QTest::keyClicks(&m_viewer->child<QLineEdit>("txtFuncSearch"), "m");
     QCOMPARE(m_viewer->rows("lstFunctions"), QStringList({"Max"}));
+}
+
+// The dialog remembers the folder of the file last chosen; the next load from another
+// folder lists the library there.
+void BrowsingTest::loadFromAnotherFolder_afterDialogRememberedOne_listsThatLibrary()
+{
+    QCOMPARE(m_viewer->loadFile(fixture("library.vfv")), QString());
+    QCOMPARE(m_viewer->rows("lstCat"), kCategories);
+    QTemporaryDir other;
+    writeLibrary(other.path(), {{{}, "Sound", "Hum", {}, {}, {}}});
+
+    QCOMPARE(m_viewer->loadFrom(other.path()), QString());
+
+    QCOMPARE(m_viewer->rows("lstCat"), QStringList{"Sound"});
+    QCOMPARE(m_viewer->rows("lstFunctions"), QStringList{"Hum"});
 }
 
 QTEST_MAIN(BrowsingTest)

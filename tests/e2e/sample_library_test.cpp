@@ -31,6 +31,8 @@ void SampleLibraryTest::initTestCase()
 void SampleLibraryTest::loadWithOneEnter_listsTheSample()
 {
     const QString sampleFolder = QFileInfo(QStringLiteral(VFV_SAMPLE_LIBRARY)).absolutePath();
+    // The run command starts the viewer beside the sample.
+    QVERIFY(QDir::setCurrent(sampleFolder));
     ViewerWindow viewer;
     QString openedIn;
     QString proposed;

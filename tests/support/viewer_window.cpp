@@ -5,7 +5,6 @@
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
-#include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -50,14 +49,16 @@ QString ViewerWindow::loadFile(const QString &path)
     return load(driver);
 }
 
+// Wherever the dialog opens (the folder it remembers, or the last library's), the
+// folder is given to it, so that the file confirmed is the one in that folder.
 QString ViewerWindow::loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect)
 {
-    QDir::setCurrent(folder);
     ModalDriver driver;
-    driver.expect(QStringLiteral("cdlgOpen"), [&inspect](QWidget &modal) {
+    driver.expect(QStringLiteral("cdlgOpen"), [&folder, &inspect](QWidget &modal) {
         QFileDialog &dialog = modalAs<QFileDialog>(modal);
         if (inspect)
             inspect(dialog);
+        dialog.setDirectory(folder);
         FileDialogParts::pressEnter(dialog);
     });
     return load(driver);

@@ -36,8 +36,8 @@ public:
     QString load(ModalDriver &driver);
     // Here the dialog is given the file's path, and Open is pressed.
     QString loadFile(const QString &path);
-    // Here the dialog starts in the folder: `inspect` looks at it as it opens, then Enter
-    // confirms the file name it proposes.
+    // Here `inspect` looks at the dialog as it opens; then the dialog is shown the folder,
+    // and Enter confirms the file name it proposes there.
     QString loadFrom(const QString &folder, const std::function<void(QFileDialog &)> &inspect = {});
 
 private:
