@@ -30,17 +30,6 @@ void pressKey(QLineEdit &box, const Keystroke &key)
     QApplication::sendEvent(&box, &release);
 }
 
-std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed, SearchStyle style)
-{
-    const QString typedKey = searchKey(typed);
-    std::vector<int> matching;
-    for (int index = 0; index < texts.size(); ++index) {
-        if (matchesSearch(searchKey(texts[index]), typedKey, style))
-            matching.push_back(index);
-    }
-    return matching;
-}
-
 std::vector<int> listRecordCounts()
 {
     std::vector<int> counts = kRecordCounts;

@@ -27,9 +27,6 @@ Keystroke keystrokeFor(const QStringList &texts, Matches matches);
 // keyboard does: a letter typed at the end, or Backspace.
 void pressKey(QLineEdit &box, const Keystroke &key);
 
-// The indexes of the texts that match, text by text by the viewer's own rule.
-std::vector<int> matchingIndexes(const QStringList &texts, const QString &typed, SearchStyle style);
-
 // The sizes of the cases that measure rebuilding a list: those of every case, and
 // 3,000,000 records when VFV_BENCH_3M is set (it adds minutes and gigabytes to a run).
 std::vector<int> listRecordCounts();
