@@ -3,7 +3,12 @@
 # except by the platform on its own behalf. The session gets a fresh home of its own,
 # so those exceptions can be named exactly:
 #   /dev/*                          terminals and /dev/null, which are not files
-#   $XDG_CACHE_HOME/fontconfig/*    the system's font caches, when fontconfig refreshes one
+#   fontconfig's cache files        the system's font caches, when fontconfig refreshes one:
+#                                   HASH-ARCH.cache-N and CACHEDIR.TAG, written through
+#                                   .TMP-*, .NEW and .LCK files beside them; wherever
+#                                   fontconfig keeps them (in the home, or in
+#                                   /var/cache/fontconfig when it runs as root while fonts
+#                                   are being installed), so they are known by name
 #   $XDG_CONFIG_HOME/QtProject.conf Qt's open dialog remembering its last folder, with its
 #                                   lock file; QSettings writes both as unnamed temporary files
 #                                   (O_TMPFILE) in $XDG_CONFIG_HOME and links them in place
@@ -28,7 +33,8 @@ trace=$work/opens.log
 strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat "$driver" "$library"
 
 writes=$(grep -E 'creat\(|O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' "$trace" || true)
-platform="\"(/dev/|$XDG_CACHE_HOME/fontconfig/|$XDG_CONFIG_HOME/QtProject\\.conf|$XDG_RUNTIME_DIR/)"
+font_cache_file='([0-9a-f]{32}-[a-z0-9]+\.cache-[0-9]+|CACHEDIR\.TAG)(\.TMP-[^"/]*|\.NEW|\.LCK)?'
+platform="\"(/dev/|[^\"]*/$font_cache_file\"|$XDG_CONFIG_HOME/QtProject\\.conf|$XDG_RUNTIME_DIR/)"
 unnamed="\"$XDG_CONFIG_HOME\", O_RDWR\\|O_CLOEXEC\\|O_TMPFILE,"
 unexpected=$(grep -Ev "$platform|$unnamed" <<<"$writes" || true)
 if [ -n "$unexpected" ]; then
@@ -37,7 +43,7 @@ if [ -n "$unexpected" ]; then
     exit 1
 fi
 # Unnamed files only reach a name by linking; what the home holds now shows where they went.
-left=$(find "$HOME" -type f ! -path "$XDG_CACHE_HOME/fontconfig/*" \
+left=$(find "$HOME" -type f -regextype posix-extended ! -regex ".*/$font_cache_file" \
     ! -path "$XDG_CONFIG_HOME/QtProject.conf" ! -path "$XDG_CONFIG_HOME/QtProject.conf.lock")
 if [ -n "$left" ]; then
     echo "The session left files in its home:"
