@@ -18,6 +18,9 @@ private slots:
 
 namespace {
 
+// As a count of rows: as many as the list shows whole.
+constexpr int kFull = 1'000'000;
+
 using Step = std::function<void(QAbstractItemView &)>;
 
 Step key(Qt::Key key)
@@ -64,15 +67,17 @@ QStringList numberedRows(int count)
 
 void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows_data()
 {
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rows");   // kFull and more: the rows the list shows whole, and more
     QTest::addColumn<int>("height"); // of the list, frame included
     QTest::addColumn<QString>("script");
 
-    // Heights that hold a whole number of rows and ones that show the last row in part.
+    // Heights that hold a whole number of rows and ones that show the last row in part;
+    // rows that just fill the list, and one more than it shows whole.
     for (int height : {120, 127, 200}) {
-        for (int rows : {3, 40, 1000}) {
-            const QByteArray size =
-                QByteArray::number(rows) + " rows, " + QByteArray::number(height) + " high";
+        for (int rows : {3, 40, 1000, kFull, kFull + 1}) {
+            const QByteArray count =
+                rows >= kFull ? "full + " + QByteArray::number(rows - kFull) : QByteArray::number(rows);
+            const QByteArray size = count + " rows, " + QByteArray::number(height) + " high";
             QTest::newRow(size + ": Down past the bottom") << rows << height << "Down*45 Up*12";
             QTest::newRow(size + ": pages") << rows << height << "Down PageDown*6 PageUp*3 Down*4 PageUp*5";
             QTest::newRow(size + ": Home and End")
@@ -89,12 +94,15 @@ void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows()
     QFETCH(int, height);
     QFETCH(QString, script);
     FixedRowListView list;
-    QStringListModel model(numberedRows(rows));
+    QStringListModel model(numberedRows(1));
     list.setModel(&model);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.resize(160, height);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
+    if (rows >= kFull)
+        rows += list.viewport()->height() / list.visualRect(model.index(0)).height() - kFull;
+    model.setStringList(numberedRows(rows));
     ListViewOracle oracle(list);
     QVERIFY(QTest::qWaitForWindowExposed(&oracle.view()));
     // Whichever took the focus made its first row current: both start from it selected.
