@@ -11,11 +11,14 @@
 
 namespace {
 
-void choose(const MainWindow &window, const char *menuEntry)
+// Whether the window has the menu entry, which is then chosen.
+[[nodiscard]] bool choose(const MainWindow &window, const char *menuEntry)
 {
     QAction *action = window.findChild<QAction *>(QLatin1String(menuEntry));
-    QVERIFY(action);
+    if (!action)
+        return false;
     action->trigger();
+    return true;
 }
 
 QList<QWidget *> aboutWindows()
@@ -66,10 +69,10 @@ void WindowLifetimeTest::quitOrCloseMainWindow_endsEventLoopWhileAboutIsOpen()
     program.window().show();
     bool aboutWasOpen = false;
     const int result = runEventLoop([&] {
-        choose(program.window(), "mnuHAbout");
+        QVERIFY(choose(program.window(), "mnuHAbout"));
         aboutWasOpen = program.about().window() && program.about().window()->isVisible();
         if (throughQuit)
-            choose(program.window(), "mnuFQuit");
+            QVERIFY(choose(program.window(), "mnuFQuit"));
         else
             program.window().close();
     });
@@ -81,8 +84,8 @@ void WindowLifetimeTest::helpAboutTwice_showsOneWindow()
 {
     ViewerProgram program;
     program.window().show();
-    choose(program.window(), "mnuHAbout");
-    choose(program.window(), "mnuHAbout");
+    QVERIFY(choose(program.window(), "mnuHAbout"));
+    QVERIFY(choose(program.window(), "mnuHAbout"));
 
     const QList<QWidget *> windows = aboutWindows();
     QCOMPARE(windows.size(), 1);
@@ -94,9 +97,11 @@ void WindowLifetimeTest::aboutReopened_showsItsInitialState()
 {
     ViewerProgram program;
     program.window().show();
-    choose(program.window(), "mnuHAbout");
+    QVERIFY(choose(program.window(), "mnuHAbout"));
     QWidget *about = program.about().window();
+    QVERIFY(about);
     auto *credits = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(credits);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QScrollBar *scrollBar = credits->verticalScrollBar();
     // The credits show whole: what is left to restore is the cursor and the selection.
@@ -105,7 +110,7 @@ void WindowLifetimeTest::aboutReopened_showsItsInitialState()
     scrollBar->setValue(scrollBar->maximum());
 
     about->close();
-    choose(program.window(), "mnuHAbout");
+    QVERIFY(choose(program.window(), "mnuHAbout"));
     QCOMPARE(aboutWindows(), QList<QWidget *>{about});
     QVERIFY(about->isVisible());
     QCOMPARE(scrollBar->value(), 0);
