@@ -28,7 +28,8 @@ Step key(Qt::Key key)
     return [key](QAbstractItemView &view) { QTest::keyClick(&view, key); };
 }
 
-// "Down*3 PageDown Wheel+2 Wheel-1": keys by name, repeated; wheel notches down or up.
+// "Down*3 PageDown Wheel+2 Wheel-1 Click50": keys by name, repeated; wheel notches down
+// or up; a click halfway down the viewport.
 QList<std::pair<QString, Step>> stepsOf(const QString &script)
 {
     const QHash<QString, Qt::Key> keys{
@@ -41,7 +42,15 @@ QList<std::pair<QString, Step>> stepsOf(const QString &script)
         const QStringList parts = word.split(QLatin1Char('*'));
         const int times = parts.size() > 1 ? parts[1].toInt() : 1;
         Step step;
-        if (parts[0].startsWith(QLatin1String("Wheel"))) {
+        if (parts[0].startsWith(QLatin1String("Click"))) {
+            // At a height of the viewport, in hundredths: 99 is the row its bottom cuts.
+            const int percent = parts[0].mid(5).toInt();
+            step = [percent](QAbstractItemView &view) {
+                const QRect area = view.viewport()->rect();
+                QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                                  QPoint(area.width() / 2, area.height() * percent / 100));
+            };
+        } else if (parts[0].startsWith(QLatin1String("Wheel"))) {
             const int notches = parts[0].mid(5).toInt();
             step = [notches](QAbstractItemView &view) { turnWheel(view, notches); };
         } else if (keys.contains(parts[0])) {
@@ -82,6 +91,8 @@ void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows_data()
             QTest::newRow(size + ": pages") << rows << height << "Down PageDown*6 PageUp*3 Down*4 PageUp*5";
             QTest::newRow(size + ": Home and End")
                 << rows << height << "End Up*2 Home Down*2 End PageUp Home";
+            QTest::newRow(size + ": clicks")
+                << rows << height << "Click50 Click99 Down Click2 End Click99 Up";
             QTest::newRow(size + ": wheel")
                 << rows << height << "Down Wheel+1 Wheel+3 Down Wheel-2 End Wheel-1 Down";
         }
