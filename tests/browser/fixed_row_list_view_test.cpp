@@ -8,12 +8,12 @@
 
 // The list view pages, scrolls to the current row and sets its scroll range itself, at
 // the cost of the rows on screen: here it is held against a plain QListView over the
-// same rows, both driven by the same keys and wheel, step by step.
+// same rows, both driven by the same keys, wheel and clicks, step by step.
 class FixedRowListViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void sameKeysAndWheel_showWhatQListViewShows_data();
-    void sameKeysAndWheel_showWhatQListViewShows();
+    void sameInput_showsWhatQListViewShows_data();
+    void sameInput_showsWhatQListViewShows();
 };
 
 namespace {
@@ -74,7 +74,7 @@ QStringList numberedRows(int count)
 
 } // namespace
 
-void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows_data()
+void FixedRowListViewTest::sameInput_showsWhatQListViewShows_data()
 {
     QTest::addColumn<int>("rows");   // kFull and more: the rows the list shows whole, and more
     QTest::addColumn<int>("height"); // of the list, frame included
@@ -99,7 +99,7 @@ void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows_data()
     }
 }
 
-void FixedRowListViewTest::sameKeysAndWheel_showWhatQListViewShows()
+void FixedRowListViewTest::sameInput_showsWhatQListViewShows()
 {
     QFETCH(int, rows);
     QFETCH(int, height);
