@@ -111,7 +111,7 @@ void ListCopyTest::init()
     m_viewer->list("lstFunctions").selectRow(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     // Shortcuts reach only the active window.
-    QApplication::setActiveWindow(&m_viewer->window());
+    m_viewer->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
 }
 
