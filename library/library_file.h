@@ -6,7 +6,8 @@
 
 // A library file, open from the moment it is chosen until its records are read. What is
 // checked is the file that was opened, not its name: a name can point to something else
-// by the time it is opened.
+// by the time it is opened. The system calls are the platform's own
+// (library_file_posix.cpp, library_file_win.cpp).
 class LibraryFile : public ByteSource {
 public:
     struct Opened;
@@ -23,9 +24,14 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
-    LibraryFile(int descriptor, qint64 size) : m_descriptor(descriptor), m_size(size) {}
+    // The system's handle: a descriptor on POSIX systems, a HANDLE on Windows.
+    using Handle = qintptr;
+    static constexpr Handle kNoHandle = -1;
 
-    int m_descriptor;
+    LibraryFile(Handle handle, qint64 size) : m_handle(handle), m_size(size) {}
+    static Opened notAnOrdinaryFile();
+
+    Handle m_handle;
     qint64 m_size;
     QString m_error;
 };

@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 // The bytes of a table's records, in memory of their own. A load fills hundreds of
-// megabytes once: the room grows by remapping, never by copying what is already there,
-// and large pages spare most of the page faults. Growing beyond what memory allows
-// throws std::bad_alloc.
+// megabytes once: on Linux the room grows by remapping, never by copying what is already
+// there, and large pages spare most of the page faults; elsewhere it grows as the C
+// heap's realloc grows a block. Growing beyond what memory allows throws std::bad_alloc.
 class RecordBytes {
 public:
     RecordBytes() = default;
