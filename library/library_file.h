@@ -1,13 +1,13 @@
 #pragma once
 
 #include "byte_source.h"
+#include "system_calls.h"
 
 #include <optional>
 
 // A library file, open from the moment it is chosen until its records are read. What is
 // checked is the file that was opened, not its name: a name can point to something else
-// by the time it is opened. The system calls are the platform's own
-// (library_file_posix.cpp, library_file_win.cpp).
+// by the time it is opened.
 class LibraryFile : public ByteSource {
 public:
     struct Opened;
@@ -24,14 +24,9 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
-    // The system's handle: a descriptor on POSIX systems, a HANDLE on Windows.
-    using Handle = qintptr;
-    static constexpr Handle kNoHandle = -1;
+    LibraryFile(SystemCalls::FileHandle handle, qint64 size) : m_handle(handle), m_size(size) {}
 
-    LibraryFile(Handle handle, qint64 size) : m_handle(handle), m_size(size) {}
-    static Opened notAnOrdinaryFile();
-
-    Handle m_handle;
+    SystemCalls::FileHandle m_handle;
     qint64 m_size;
     QString m_error;
 };

@@ -1,29 +1,40 @@
 #include "record_bytes.h"
 
+#include <limits>
+#include <new>
 #include <utility>
 
-// How the room is taken from the system, grown and given back is the platform's
-// (record_bytes_linux.cpp, record_bytes_portable.cpp); the rest is the same everywhere.
-
 RecordBytes::RecordBytes(RecordBytes &&other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr))
+    : m_room(std::exchange(other.m_room, {}))
     , m_size(std::exchange(other.m_size, 0))
-    , m_capacity(std::exchange(other.m_capacity, 0))
 {
 }
 
 RecordBytes &RecordBytes::operator=(RecordBytes &&other) noexcept
 {
     if (this != &other) {
-        release();
-        m_data = std::exchange(other.m_data, nullptr);
+        SystemCalls::release(m_room);
+        m_room = std::exchange(other.m_room, {});
         m_size = std::exchange(other.m_size, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
     }
     return *this;
 }
 
 RecordBytes::~RecordBytes()
 {
-    release();
+    SystemCalls::release(m_room);
+}
+
+void RecordBytes::reserve(qint64 capacity)
+{
+    if (capacity <= this->capacity())
+        return;
+    if (static_cast<quint64>(capacity) > std::numeric_limits<std::size_t>::max()
+        || !SystemCalls::grow(m_room, static_cast<std::size_t>(capacity)))
+        throw std::bad_alloc();
+}
+
+void RecordBytes::squeeze()
+{
+    SystemCalls::shrink(m_room, static_cast<std::size_t>(m_size));
 }
