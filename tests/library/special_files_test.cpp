@@ -88,6 +88,8 @@ void SpecialFilesTest::loadFileSwappedForPipe_neverWaits()
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray pipeName = QFile::encodeName(m_dir.filePath(QStringLiteral("next-pipe")));
     const QByteArray fileName = QFile::encodeName(m_dir.filePath(QStringLiteral("next-file")));
+    // The name is there from the start; each rename replaces it at once.
+    QVERIFY(writeBytesToFile(target, library));
     std::atomic<bool> stop = false;
     std::thread swapper([&] {
         QElapsedTimer running;
