@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <string>
 
-// The Windows headers' min and max macros would hide std::min.
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace SystemCalls {
@@ -16,7 +13,7 @@ namespace {
 std::wstring wideName(const char *utf8Name)
 {
     const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8Name, -1, nullptr, 0);
-    std::wstring name(static_cast<std::size_t>(std::max(length, 1)), L'\0');
+    std::wstring name(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8Name, -1, name.data(), length);
     return name;
 }
@@ -71,7 +68,8 @@ std::int64_t readAt(FileHandle handle, std::int64_t offset, char *into, std::int
         at.Offset = static_cast<DWORD>(offset + done);
         at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
         DWORD read = 0;
-        const auto wanted = static_cast<DWORD>(std::min(length - done, kLargestRead));
+        // In parentheses: windows.h may define a macro min.
+        const auto wanted = static_cast<DWORD>((std::min)(length - done, kLargestRead));
         if (!::ReadFile(handleOf(handle), into + done, wanted, &read, &at)) {
             if (::GetLastError() == ERROR_HANDLE_EOF)
                 break;
