@@ -36,4 +36,4 @@ cmake --build build/portable --target reader_tests
 ctest --test-dir build/portable --output-on-failure -L reader
 # The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
-    library/*_win.cpp library/*_portable.cpp
+    library/system_*_win.cpp library/system_*_portable.cpp
