@@ -2,16 +2,13 @@
 // Maps the library file, walks every count of every record and keeps each record's
 // offset; prints the nanoseconds that took and the number of records.
 
+#include <QFile>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,15 +26,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const int descriptor = ::open(argv[1], O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || status.st_size < 4)
+    QFile file(QFile::decodeName(argv[1]));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
         return 1;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    if (mapped == MAP_FAILED)
+    const auto size = static_cast<std::size_t>(file.size());
+    unsigned char *mapped = file.map(0, file.size());
+    if (!mapped)
         return 1;
-    const auto *bytes = static_cast<const unsigned char *>(mapped);
+    const unsigned char *bytes = mapped;
     std::int32_t upperIndex = 0;
     std::memcpy(&upperIndex, bytes, 4);
     std::vector<std::size_t> offsets;
@@ -53,8 +49,8 @@ int main(int argc, char *argv[])
         if (at > size)
             return 1;
     }
-    ::munmap(mapped, size);
-    ::close(descriptor);
+    file.unmap(mapped);
+    file.close();
     const auto nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
             .count();

@@ -2,31 +2,19 @@
 
 #include "loaded_window.h"
 #include "peak_memory.h"
+#include "tests/support/process_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
-
-// A line such as "VmHWM:    51200 kB" of the process's status.
-long statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // The load the mode names; false when it fails.
 bool measuredLoad(const char *mode, const QString &fileName, std::unique_ptr<LoadedWindow> &window,
@@ -73,12 +61,20 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    const long before = statusKiB("VmRSS:");
+    const std::optional<ProcessMemory> before = processMemory();
+    if (!before) {
+        std::fprintf(stderr, "%s: this system does not tell a process's resident memory\n", argv[0]);
+        return 1;
+    }
     FunctionLibrary library;
     std::unique_ptr<LoadedWindow> window;
     qint64 nanoseconds = 0;
     if (!measuredLoad(argv[1], fileName, window, library, nanoseconds))
         return 1;
-    std::printf("%ld %ld %lld\n", before, statusKiB("VmHWM:"), static_cast<long long>(nanoseconds));
+    const std::optional<ProcessMemory> after = processMemory();
+    if (!after)
+        return 1;
+    std::printf("%lld %lld %lld\n", static_cast<long long>(before->residentKiB),
+                static_cast<long long>(after->peakResidentKiB), static_cast<long long>(nanoseconds));
     return 0;
 }

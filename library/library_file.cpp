@@ -1,45 +1,21 @@
 #include "library_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-} // namespace
 
 LibraryFile::Opened LibraryFile::open(const QString &fileName)
 {
-    const int descriptor = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return {std::nullopt, systemError(errno)};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        return {std::nullopt, systemError(error)};
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    const SystemCalls::OpenedFile opened = SystemCalls::openForReading(fileName.toUtf8().constData());
+    if (opened.error != 0)
+        return {std::nullopt, qt_error_string(opened.error)};
+    if (!opened.ordinary)
         return {std::nullopt, QCoreApplication::translate("LibraryFile", "it is not an ordinary file")};
-    }
-    return {LibraryFile(descriptor, status.st_size), {}};
+    return {LibraryFile(opened.handle, opened.size), {}};
 }
 
 LibraryFile::LibraryFile(LibraryFile &&other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    : m_handle(std::exchange(other.m_handle, SystemCalls::kNoFile))
     , m_size(other.m_size)
     , m_error(std::move(other.m_error))
 {
@@ -47,25 +23,15 @@ LibraryFile::LibraryFile(LibraryFile &&other) noexcept
 
 LibraryFile::~LibraryFile()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    if (m_handle != SystemCalls::kNoFile)
+        SystemCalls::close(m_handle);
 }
 
 qint64 LibraryFile::readAt(qint64 offset, char *into, qint64 length)
 {
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t read =
-            ::pread(m_descriptor, into + done, static_cast<size_t>(length - done), offset + done);
-        if (read == 0)
-            break;
-        if (read < 0) {
-            if (errno == EINTR)
-                continue;
-            m_error = systemError(errno);
-            return -1;
-        }
-        done += read;
-    }
-    return done;
+    int error = 0;
+    const qint64 read = SystemCalls::readAt(m_handle, offset, into, length, error);
+    if (read < 0)
+        m_error = qt_error_string(error);
+    return read;
 }

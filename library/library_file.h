@@ -1,6 +1,7 @@
 #pragma once
 
 #include "byte_source.h"
+#include "system_calls.h"
 
 #include <optional>
 
@@ -23,9 +24,9 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
-    LibraryFile(int descriptor, qint64 size) : m_descriptor(descriptor), m_size(size) {}
+    LibraryFile(SystemCalls::FileHandle handle, qint64 size) : m_handle(handle), m_size(size) {}
 
-    int m_descriptor;
+    SystemCalls::FileHandle m_handle;
     qint64 m_size;
     QString m_error;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "system_calls.h"
+
 #include <QtGlobal>
 
 // The bytes of a table's records, in memory of their own. A load fills hundreds of
-// megabytes once: the room grows by remapping, never by copying what is already there,
-// and large pages spare most of the page faults. Growing beyond what memory allows
-// throws std::bad_alloc.
+// megabytes once: on Linux the room grows by remapping, never by copying what is already
+// there, and large pages spare most of the page faults; elsewhere it grows as the C
+// heap's realloc grows a block. Growing beyond what memory allows throws std::bad_alloc.
 class RecordBytes {
 public:
     RecordBytes() = default;
@@ -16,9 +18,9 @@ public:
     ~RecordBytes();
 
     qint64 size() const { return m_size; }
-    qint64 capacity() const { return m_capacity; }
-    const char *data() const { return m_data; }
-    char *data() { return m_data; }
+    qint64 capacity() const { return static_cast<qint64>(m_room.capacity); }
+    const char *data() const { return m_room.data; }
+    char *data() { return m_room.data; }
 
     // Room for at least that many bytes; what is there stays.
     void reserve(qint64 capacity);
@@ -28,9 +30,6 @@ public:
     void squeeze();
 
 private:
-    void release() noexcept;
-
-    char *m_data = nullptr;
+    SystemCalls::Room m_room;
     qint64 m_size = 0;
-    qint64 m_capacity = 0;
 };

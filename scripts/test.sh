@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: in the normal build, then in one built
-# with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are built and run
-# once each at their smallest size, so that none can rot (no time is judged).
+# with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
+# The benchmarks are built and run once each at their smallest size with g++, so that
+# none can rot (no time is judged). Last, the library reader's tests on the portable
+# platform sources under strict POSIX, and the Windows sources compiled by MinGW-w64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +18,22 @@ build_and_test() {
 
 # The tools the tests run besides the build's own: strace and valgrind for the scripted
 # session, Google Benchmark for the benchmarks' smoke run, the desktop's validators for
-# the install tree.
-scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream
+# the install tree, clang and its sanitizers' runtime for the second compiler, MinGW-w64
+# for the Windows sources.
+scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream clang-14 libclang-rt-14-dev \
+    g++-mingw-w64-x86-64-posix
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON
+build_and_test build/clang -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_BENCHMARKS=OFF
+build_and_test build/clang-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_BENCHMARKS=OFF -DVFV_SANITIZE=ON
+
+# The reader on the sources that macOS and the BSDs build (realloc where Linux remaps),
+# with nothing of the C library that POSIX does not declare: its own tests, hostile files
+# and the end of memory among them.
+cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
+    -DVFV_BUILD_BENCHMARKS=OFF -DVFV_PORTABLE_PLATFORM=ON -DVFV_STRICT_POSIX=ON
+cmake --build build/portable --target reader_tests
+ctest --test-dir build/portable --output-on-failure -L reader
+# The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
+x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
+    library/system_*_win.cpp library/system_*_portable.cpp

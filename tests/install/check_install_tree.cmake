@@ -3,7 +3,7 @@
 # and the sample library are where desktops and Debian look for them, and that the
 # desktop's own validators accept the entry and the metadata.
 #   cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder to install into> -P check_install_tree.cmake
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.15...3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,6 +1,7 @@
 #include "allocation_watch.h"
 
 #include <atomic>
+#include <climits> // and with it the C library's own macros, __GLIBC__ among them
 
 namespace {
 
@@ -11,7 +12,8 @@ std::atomic<std::size_t> smallestCounted = 0;
 std::atomic<bool> requestRefused = false;
 std::atomic<bool> refusingLaterOnes = false;
 
-void note(std::size_t size)
+// Unused where neither way in exists.
+[[maybe_unused]] void note(std::size_t size)
 {
     if (!watching.load(std::memory_order_relaxed))
         return;
@@ -22,7 +24,16 @@ void note(std::size_t size)
 
 } // namespace
 
+// GCC says so with a macro of its own, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VFV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VFV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(VFV_ADDRESS_SANITIZER)
 
 // The sanitizer owns malloc; it reports every allocation to a hook instead.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void *, std::size_t),
@@ -41,7 +52,7 @@ bool AllocationWatch::canRefuse()
     return false;
 }
 
-#else
+#elif defined(__GLIBC__)
 
 namespace {
 
@@ -87,6 +98,14 @@ void *realloc(void *pointer, std::size_t size)
 bool AllocationWatch::canRefuse()
 {
     return true;
+}
+
+#else
+
+// No way in: nothing is noted (largestBytes() stays 0) and nothing refused.
+bool AllocationWatch::canRefuse()
+{
+    return false;
 }
 
 #endif

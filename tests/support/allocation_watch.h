@@ -9,7 +9,8 @@
 //
 // It works by replacing malloc, so a test executable links it and no other malloc
 // replacement. The sanitizers own the allocator: there the largest request is still
-// noted, but none can be refused; canRefuse() says so.
+// noted, but none can be refused; canRefuse() says so. Where neither a sanitizer nor
+// glibc lets it in, it notes nothing and refuses nothing.
 class AllocationWatch {
 public:
     // Only notes the largest request.

@@ -229,7 +229,7 @@ void OpenCommandTest::load_showsBusyCursorFromDialogToLists()
 void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
 {
     if (!AllocationWatch::canRefuse())
-        QSKIP("the sanitizers' allocator cannot be made to fail");
+        QSKIP("no heap request can be made to fail here (a sanitizer's allocator, or no glibc)");
     QStringList many;
     for (int index = 0; index < 5000; ++index)
         many.append(QStringLiteral("%1:function%2").arg(QChar(u'K' + index % 3)).arg(index));

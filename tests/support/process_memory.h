@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// What the system says of this process's memory, in KiB: what is resident now and the
+// most that has been resident since it started. Only some systems tell.
+struct ProcessMemory {
+    qint64 residentKiB = 0;
+    qint64 peakResidentKiB = 0;
+};
+
+std::optional<ProcessMemory> processMemory();
