@@ -3,7 +3,7 @@
 #include "caption_font.h"
 #include "library/twips.h"
 #include "list_copy.h"
-#include "option_circles.h"
+#include "button_indicators.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>
@@ -87,7 +87,7 @@ void MainWindow::placeControls()
     m_lstFuncView->setScrollsToWidestRow(true);
     m_lstDesc->setScrollsToWidestRow(true);
 
-    fitOptionCircles({m_optSearch1, m_optSearch2});
+    fitIndicators({m_optSearch1, m_optSearch2, m_chkCat});
     fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
                                m_functionTextLabel, m_descriptionLabel});
 

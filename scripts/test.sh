@@ -16,7 +16,7 @@ build_and_test() {
 
 # The tools the tests run besides the build's own: strace and valgrind for the scripted
 # session, Google Benchmark for the benchmarks' smoke run, the desktop's validators for
-# the install tree.
-scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream
+# the install tree, and the adwaita-qt style the drawing tests draw under.
+scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream adwaita-qt6
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON
