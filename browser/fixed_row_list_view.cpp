@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,15 +75,22 @@ int FixedRowListView::rowHeight() const
     return qMax(1, m_rowHeight);
 }
 
-// The height QListView gives every row when told they are all alike: that of a row of
-// one line of text.
+// The height QListView gives every row when told they are all alike, that of a row of
+// one line of text, and more where the font's letters reach beyond its ascent or descent
+// (the accents on capitals of some fonts do): the text is centred in its row, so the row
+// grows by the overshoot on both sides.
 int FixedRowListView::measuredRowHeight() const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("X");
-    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const int styled = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const QFontMetricsF metrics(option.font);
+    // The tallest letters of the code page the libraries are written in, and the deepest.
+    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("ÀÅÉÊÏÑÖÜÝŠŽŸÇgjpqyµ|_"));
+    const qreal overshoot = std::max({0.0, -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    return styled + 2 * qCeil(overshoot);
 }
 
 // What the style leaves on either side of a row's text.
@@ -238,6 +248,16 @@ void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::Sele
     if (!touched.isEmpty())
         selection.select(rowIndex(rowAt(touched.top())), rowIndex(rowAt(touched.bottom())));
     selectionModel()->select(selection, command);
+}
+
+// The rows' height and widths follow the font and the style.
+void FixedRowListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_rowHeight = measuredRowHeight();
+        m_rowWidths.reset();
+    }
+    QListView::changeEvent(event);
 }
 
 void FixedRowListView::updateGeometries()

@@ -1,12 +1,13 @@
 #include "main_window.h"
 
+#include "button_indicators.h"
 #include "caption_font.h"
 #include "library/twips.h"
 #include "list_copy.h"
-#include "button_indicators.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -88,8 +89,10 @@ void MainWindow::placeControls()
     m_lstDesc->setScrollsToWidestRow(true);
 
     fitIndicators({m_optSearch1, m_optSearch2, m_chkCat});
-    fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
-                               m_functionTextLabel, m_descriptionLabel});
+    // A function's text lines up in columns.
+    m_lstFuncView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    fitCaptionFonts({m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
+                     m_functionTextLabel, m_descriptionLabel});
 
     m_optSearch1->setChecked(true);
     m_chkCat->setChecked(true);

@@ -5,6 +5,8 @@
 #include "tests/support/modal_driver.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +163,8 @@ private slots:
     void textsFromFile_showLiterally();
     void failureMessage_showsFileNameLiterally_data();
     void failureMessage_showsFileNameLiterally();
+    void control_usesTheDesktopsFonts_data();
+    void control_usesTheDesktopsFonts();
 
 private:
     MainWindow &window() const { return m_viewer->window(); }
@@ -350,6 +354,41 @@ void MainWindowTest::failureMessage_showsFileNameLiterally()
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(m_viewer->load(driver), QString());
+}
+
+void MainWindowTest::control_usesTheDesktopsFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Control &control : kControls)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name);
+}
+
+// The lists and boxes in the desktop's font, the function's text in its fixed-width one;
+// a caption in the desktop's font at the largest size that fits its box, narrowed only at
+// a size where the font as it is does not fit.
+void MainWindowTest::control_usesTheDesktopsFonts()
+{
+    QFETCH(QString, name);
+    QWidget &widget = *control(qPrintable(name));
+    const QFont desktop = QApplication::font();
+    if (name == QLatin1String("lstFuncView")) {
+        QCOMPARE(widget.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        return;
+    }
+    const QString caption = widget.property("text").toString();
+    if (caption.isEmpty()) {
+        QCOMPARE(widget.font(), desktop);
+        return;
+    }
+    QCOMPARE(QFontInfo(widget.font()).family(), QFontInfo(desktop).family());
+    const int size = QFontInfo(widget.font()).pixelSize();
+    QVERIFY(size <= QFontInfo(desktop).pixelSize());
+    if (widget.font().stretch() != QFont::Unstretched) {
+        QFont unnarrowed = widget.font();
+        unnarrowed.setStretch(QFont::Unstretched);
+        widget.setFont(unnarrowed);
+        QVERIFY2(widget.sizeHint().width() > widget.width(), "narrowed where the font as it is fits");
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,5 +1,6 @@
 #include "browser/control_adapters.h"
 #include "browser/list_box.h"
+#include "tests/support/viewer_window.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -18,6 +19,8 @@ private slots:
     void cleanup();
     void searchResult_drawsEveryRowsText_data();
     void searchResult_drawsEveryRowsText();
+    void tallAndDeepLetters_areDrawnWhole_data();
+    void tallAndDeepLetters_areDrawnWhole();
 
 private:
     QString m_defaultStyle;
@@ -65,6 +68,20 @@ QRect rowInImage(const ListBox &list, int row, qreal pixelRatio)
     return {
         QPoint(qRound(rect.left() * pixelRatio), qRound(rect.top() * pixelRatio)),
         QPoint(qRound((rect.right() + 1) * pixelRatio) - 1, qRound((rect.bottom() + 1) * pixelRatio) - 1)};
+}
+
+// From the row's top, the first and past the last pixel line with ink: its text's extent.
+std::pair<int, int> inkedLines(const QImage &image, const QRect &row)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        if (inkInRow(image, QRect(row.left(), y, row.width(), 1)) > 0) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first - row.top(), last + 1 - row.top()};
 }
 
 } // namespace
@@ -115,6 +132,52 @@ void RowDrawingTest::searchResult_drawsEveryRowsText()
         const int ink = inkInRow(image, rowInImage(list, row, list.devicePixelRatioF()));
         QVERIFY2(ink > 20, qPrintable(QStringLiteral("row %1: %2 pixels of text").arg(row).arg(ink)));
     }
+}
+
+void RowDrawingTest::tallAndDeepLetters_areDrawnWhole_data()
+{
+    QTest::addColumn<QString>("list");
+    for (const char *list : {"lstFunctions", "lstCat", "lstFuncView", "lstDesc"})
+        QTest::newRow(list) << list;
+}
+
+// Accents on capitals reach above the plain capitals, descenders below the letters on the
+// line: in every list, by as much as the font draws them, none cut off at the row's edge.
+void RowDrawingTest::tallAndDeepLetters_areDrawnWhole()
+{
+    QFETCH(QString, list);
+    ViewerWindow viewer;
+    viewer.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer.window()));
+    ListBox &box = viewer.list(qPrintable(list));
+    const qreal ratio = box.devicePixelRatioF();
+    // The font as drawn on the screen's pixels: hinted at that size.
+    QFont onScreen = box.font();
+    onScreen.setPixelSize(qRound(QFontInfo(box.font()).pixelSize() * ratio));
+    const QFontMetricsF metrics(onScreen);
+    // The ink of the two rows, from their tops, and the font's own ink of their texts.
+    const auto drawnAndMeasured = [&](const char *first, const char *second) {
+        box.setRows({QString::fromUtf8(first), QString::fromUtf8(second)});
+        const QImage image = drawn(box);
+        return std::tuple(inkedLines(image, rowInImage(box, 0, ratio)),
+                          inkedLines(image, rowInImage(box, 1, ratio)),
+                          metrics.tightBoundingRect(QString::fromUtf8(first)),
+                          metrics.tightBoundingRect(QString::fromUtf8(second)));
+    };
+
+    const auto [plain, accented, plainInk, accentedInk] = drawnAndMeasured("UAE", "ÜÅÉ");
+    const qreal accentHeight = plainInk.top() - accentedInk.top();
+    QVERIFY2(
+        plain.first - accented.first >= accentHeight - 1,
+        qPrintable(
+            QStringLiteral("accents %1 px high of %2").arg(plain.first - accented.first).arg(accentHeight)));
+
+    const auto [onLine, deep, onLineInk, deepInk] = drawnAndMeasured("ace", "gjq");
+    const qreal descenderDepth = deepInk.bottom() - onLineInk.bottom();
+    QVERIFY2(deep.second - onLine.second >= descenderDepth - 1,
+             qPrintable(QStringLiteral("descenders %1 px deep of %2")
+                            .arg(deep.second - onLine.second)
+                            .arg(descenderDepth)));
 }
 
 QTEST_MAIN(RowDrawingTest)
