@@ -179,11 +179,14 @@ void FixedRowListView::doItemsLayout()
 }
 
 // Laid out at once rather than later: it costs nothing, and new rows are then painted in
-// one go instead of once before and once after their layout.
+// one go instead of once before and once after their layout. New rows show from their
+// first row and their left edge, wherever the old ones were scrolled to.
 void FixedRowListView::reset()
 {
     QListView::reset();
     doItemsLayout();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 int FixedRowListView::horizontalOffset() const
