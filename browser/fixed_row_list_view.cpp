@@ -200,14 +200,19 @@ int FixedRowListView::verticalOffset() const
 }
 
 // QListView's steps: Page Down moves to the last row that showed whole below the current
-// one, Page Up likewise, both at least one row; Left and Right stay.
+// one, Page Up likewise, both at least one row; Left and Right stay. With no current row
+// the keys start from the top, as if on the first row, where QListView would only make
+// the first row current: End goes to the end at once.
 QModelIndex FixedRowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
 {
     const int count = modelRowCount();
+    if (count == 0)
+        return {};
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return count > 0 ? rowIndex(0) : QModelIndex();
-    const int row = current.row();
+    const bool leavesTheTop = cursorAction == MoveEnd || cursorAction == MovePageDown;
+    if (!current.isValid() && !leavesTheTop)
+        return rowIndex(0);
+    const int row = current.isValid() ? current.row() : 0;
     switch (cursorAction) {
     case MoveUp:
     case MovePrevious:

@@ -44,6 +44,9 @@ private:
     bool m_callerReports = false;
 };
 
+// Up, Down, Page Up, Page Down, Home and End: the keys that move a list's selection.
+bool movesListSelection(int key);
+
 // The list operations of the viewer's logic, carried out on a ListBox.
 class ListBoxControl : public ListControl {
 public:

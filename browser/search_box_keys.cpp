@@ -8,25 +8,6 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-namespace {
-
-bool movesListSelection(int key)
-{
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 SearchBoxKeys::SearchBoxKeys(QLineEdit &box, QAbstractItemView &list)
     : QObject(&box)
     , m_box(box)

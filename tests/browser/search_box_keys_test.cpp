@@ -1,7 +1,10 @@
 #include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +50,38 @@ QList<FunctionRecord> fixtureRecords()
     return records;
 }
 
+// Rows of a given height.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    explicit RowHeightDelegate(int height) : m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+// A plain QListView of the list's rows, size, font and row height, its first row current.
+int plainListPageDownFromTop(const ListBox &list)
+{
+    QStringListModel rows(list.rows());
+    QListView plain;
+    RowHeightDelegate rowHeight(list.visualRect(list.model()->index(0, 0)).height());
+    plain.setItemDelegate(&rowHeight);
+    plain.setUniformItemSizes(true);
+    plain.setFont(list.font());
+    plain.setModel(&rows);
+    plain.resize(list.size());
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain))
+        return -1;
+    plain.setCurrentIndex(rows.index(0));
+    QTest::keyClick(&plain, Qt::Key_PageDown);
+    return plain.currentIndex().row();
+}
+
 } // namespace
 
 void SearchBoxKeysTest::initTestCase()
@@ -81,7 +116,12 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_dat
     const QString functionBox = QStringLiteral("txtFuncSearch");
     const QString categoryBox = QStringLiteral("txtCatSearch");
     // -1 as expected row: wherever the key takes the list when the list itself has the focus.
+    // -2 as expected row: where Page Down from the first row takes a plain QListView.
     QTest::newRow("Down, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("End, nothing selected") << functionBox << functions << -1 << int(Qt::Key_End) << 39;
+    QTest::newRow("Home, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("Page Down, nothing selected")
+        << functionBox << functions << -1 << int(Qt::Key_PageDown) << -2;
     QTest::newRow("Down") << functionBox << functions << 5 << int(Qt::Key_Down) << 6;
     QTest::newRow("Up") << functionBox << functions << 5 << int(Qt::Key_Up) << 4;
     QTest::newRow("Home") << functionBox << functions << 5 << int(Qt::Key_Home) << 0;
@@ -108,9 +148,15 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
         expectedRow = listBox.selectedRow();
         QVERIFY(expectedRow != startRow);
     }
+    if (expectedRow == -2) {
+        expectedRow = plainListPageDownFromTop(listBox);
+        m_viewer->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
+    }
     if (startRow >= 0)
         listBox.selectRow(startRow);
     searchBox.setFocus();
+    QCOMPARE(listBox.selectedRow() < 0, startRow < 0);
 
     QTest::keyClick(&searchBox, Qt::Key(key));
 
