@@ -310,24 +310,32 @@ void FixedRowListView::updateHorizontalScrollBar()
         bar->setRange(0, width - viewport()->width());
 }
 
-// The vertical bar counts rows; the viewport moves by pixels.
+// The vertical bar counts rows; the viewport moves by pixels, but the focus frame stays.
 void FixedRowListView::scrollContentsBy(int dx, int dy)
 {
     QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
+    if (hasFocus())
+        viewport()->update();
+}
+
+void FixedRowListView::paintEvent(QPaintEvent *event)
+{
+    executeDelayedItemsLayout();
+    QPainter painter(viewport());
+    paintRows(painter, event->rect().intersected(viewport()->rect()));
+    if (hasFocus())
+        paintFocusFrame(painter);
 }
 
 // As QListView paints: each row in the area through its delegate, with the state the
 // style draws it in.
-void FixedRowListView::paintEvent(QPaintEvent *event)
+void FixedRowListView::paintRows(QPainter &painter, const QRect &area) const
 {
-    executeDelayedItemsLayout();
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    QPainter painter(viewport());
-    const QRect area = event->rect().intersected(viewport()->rect());
     const int first = rowAt(area.top());
     if (first < 0)
         return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
     const int last = qMin((area.bottom() + verticalOffset()) / rowHeight(), modelRowCount() - 1);
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
@@ -348,6 +356,31 @@ void FixedRowListView::paintEvent(QPaintEvent *event)
         option.state.setFlag(QStyle::State_MouseOver, row == hovered);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+}
+
+// The style's focus frame around the rows' area, with rows or without: many styles show
+// a list's focus only on its current row, and only once the keyboard has moved the focus,
+// which leaves an empty list's focus, or the focus given at start, unseen.
+void FixedRowListView::paintFocusFrame(QPainter &painter) const
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect();
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void FixedRowListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FixedRowListView::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 int FixedRowListView::hoveredRow() const

@@ -40,6 +40,8 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -56,6 +58,8 @@ private:
     int contentWidth() const;
     const RowWidths &rowWidths() const;
     int hoveredRow() const;
+    void paintRows(QPainter &painter, const QRect &area) const;
+    void paintFocusFrame(QPainter &painter) const;
     int pageDownRow(int row) const;
     int pageUpRow(int row) const;
     void updateVerticalScrollBar();

@@ -3,6 +3,7 @@
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void searchResult_drawsEveryRowsText();
     void tallAndDeepLetters_areDrawnWhole_data();
     void tallAndDeepLetters_areDrawnWhole();
+    void focusedList_looksFocused_data();
+    void focusedList_looksFocused();
 
 private:
     QString m_defaultStyle;
@@ -150,6 +153,8 @@ void RowDrawingTest::tallAndDeepLetters_areDrawnWhole()
     viewer.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer.window()));
     ListBox &box = viewer.list(qPrintable(list));
+    // No focus frame in the way.
+    viewer.child<QLineEdit>("txtFuncSearch").setFocus();
     const qreal ratio = box.devicePixelRatioF();
     // The font as drawn on the screen's pixels: hinted at that size.
     QFont onScreen = box.font();
@@ -178,6 +183,53 @@ void RowDrawingTest::tallAndDeepLetters_areDrawnWhole()
              qPrintable(QStringLiteral("descenders %1 px deep of %2")
                             .arg(deep.second - onLine.second)
                             .arg(descenderDepth)));
+}
+
+void RowDrawingTest::focusedList_looksFocused_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("selected");
+
+    for (const char *style : kStyles) {
+        QTest::addRow("%s, empty", style) << style << QStringList() << -1;
+        QTest::addRow("%s, nothing selected", style) << style << QStringList{"one", "two"} << -1;
+        QTest::addRow("%s, a row selected", style) << style << QStringList{"one", "two"} << 1;
+    }
+}
+
+// Empty or not, whatever is selected, a list with the focus looks unlike one without, as
+// soon as it has the focus, before any key has moved it.
+void RowDrawingTest::focusedList_looksFocused()
+{
+    QFETCH(QString, style);
+    QFETCH(QStringList, rows);
+    QFETCH(int, selected);
+    if (!useStyle(style))
+        QSKIP("style not installed");
+    QWidget window;
+    auto *list = new ListBox(&window);
+    auto *other = new QLineEdit(&window);
+    list->setGeometry(0, 0, 200, 100);
+    other->setGeometry(0, 110, 200, 20);
+    list->setRows(rows);
+    if (selected >= 0)
+        list->selectRow(selected);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    other->setFocus();
+    const QImage unfocused = drawn(*list);
+    list->setFocus();
+    const QImage focused = drawn(*list);
+
+    int differing = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            differing += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+    }
+    QVERIFY2(differing >= 50, qPrintable(QStringLiteral("%1 pixels tell the focus").arg(differing)));
 }
 
 QTEST_MAIN(RowDrawingTest)
