@@ -2,7 +2,7 @@
 
 #include "fixed_row_list_view.h"
 #include "library/list_control.h"
-#include "literal_tool_tip.h"
+#include "row_tool_tip.h"
 #include "rows_model.h"
 
 // A list box over a string model: filled in one update, and drawn at the cost of the rows
@@ -63,7 +63,7 @@ public:
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }
     void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
-    void setToolTipText(const QString &text) override { m_box.setToolTip(literalToolTip(text)); }
+    void setToolTipText(const QString &text) override { m_box.setToolTip(rowToolTip(text, m_box)); }
 
 private:
     ListBox &m_box;

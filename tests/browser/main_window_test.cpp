@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -142,6 +143,16 @@ QString toolTipShownOver(ListBox &list)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// The tool tip on the screen.
+const QWidget *shownToolTip()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->inherits("QTipLabel") && window->isVisible();
+    });
+    return tip == windows.cend() ? nullptr : *tip;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -163,6 +174,8 @@ private slots:
     void textsFromFile_showLiterally();
     void failureMessage_showsFileNameLiterally_data();
     void failureMessage_showsFileNameLiterally();
+    void toolTip_showsTheRowOnOneLineWithinTheScreen_data();
+    void toolTip_showsTheRowOnOneLineWithinTheScreen();
     void control_usesTheDesktopsFonts_data();
     void control_usesTheDesktopsFonts();
 
@@ -354,6 +367,48 @@ void MainWindowTest::failureMessage_showsFileNameLiterally()
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(m_viewer->load(driver), QString());
+}
+
+void MainWindowTest::toolTip_showsTheRowOnOneLineWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("shown"); // ending in "…": that far, then cut
+
+    const QString name =
+        QStringLiteral("Path/To/A/Function/Whose/Name/Has/Many/Parts/Split/By/Slashes/Like/A/File/Path");
+    QTest::newRow("long name") << name << name;
+    QTest::newRow("line breaks") << "one\r\ntwo\rthree\nfour"
+                                 << "one⏎↵two⏎three↵four";
+    QTest::newRow("longest row") << QStringLiteral("Sized/").repeated(10922) << "Sized/Sized/…";
+    QTest::newRow("only line feeds") << QString(1597, u'\n') << "↵↵↵…";
+    QTest::newRow("markup") << "<b>bold</b> & <i>more</i>"
+                            << "<b>bold</b> & <i>more</i>";
+}
+
+// A row's tool tip shows it on one line, line breaks marked as in the list, no wider or
+// taller than the screen: a row that would be is cut short with a visible mark.
+void MainWindowTest::toolTip_showsTheRowOnOneLineWithinTheScreen()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, shown);
+    ListBox &list = m_viewer->list("lstFunctions");
+    ListBoxControl(list).setToolTipText(row);
+
+    const QString toolTip = toolTipShownOver(list);
+    const QWidget *tip = shownToolTip();
+    QVERIFY(tip);
+    const QString text = rendered(toolTip).text;
+    QToolTip::hideText();
+
+    if (shown.endsWith(u'…')) {
+        QVERIFY2(text.startsWith(shown.chopped(1)) && text.endsWith(u'…'), qPrintable(text.left(80)));
+        QVERIFY(text.size() < row.size());
+    } else {
+        QCOMPARE(text, shown);
+    }
+    QVERIFY2(tip->height() < 2 * QFontMetrics(QToolTip::font()).height(), "more than one line");
+    QVERIFY2(tip->width() <= list.screen()->availableGeometry().width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(tip->width())));
 }
 
 void MainWindowTest::control_usesTheDesktopsFonts_data()
