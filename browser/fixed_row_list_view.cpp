@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -63,11 +64,11 @@ QModelIndex FixedRowListView::rowIndex(int row) const
 
 int FixedRowListView::rowAt(int y) const
 {
-    const int position = y + verticalOffset();
+    const qint64 position = y + topOffset();
     if (position < 0)
         return -1;
-    const int row = position / rowHeight();
-    return row < modelRowCount() ? row : -1;
+    const qint64 row = position / rowHeight();
+    return row < modelRowCount() ? int(row) : -1;
 }
 
 int FixedRowListView::rowHeight() const
@@ -122,7 +123,10 @@ QRect FixedRowListView::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn())
         return {};
-    return {-horizontalOffset(), index.row() * rowHeight() - verticalOffset(), contentWidth(), rowHeight()};
+    // A row far off screen lies as far off as a rectangle can.
+    constexpr qint64 farOff = std::numeric_limits<int>::max() / 2;
+    const qint64 top = qint64(index.row()) * rowHeight() - topOffset();
+    return {-horizontalOffset(), int(qBound(-farOff, top, farOff)), contentWidth(), rowHeight()};
 }
 
 QModelIndex FixedRowListView::indexAt(const QPoint &point) const
@@ -194,9 +198,16 @@ int FixedRowListView::horizontalOffset() const
     return horizontalScrollBar()->value();
 }
 
+// Qt keeps its own use of the offset (where a drag began) in int; the rows' positions here
+// are reckoned from topOffset(), which does not overflow at hundreds of millions of rows.
 int FixedRowListView::verticalOffset() const
 {
-    return verticalScrollBar()->value() * rowHeight();
+    return int(qMin<qint64>(topOffset(), std::numeric_limits<int>::max()));
+}
+
+qint64 FixedRowListView::topOffset() const
+{
+    return qint64(verticalScrollBar()->value()) * rowHeight();
 }
 
 // QListView's steps: Page Down moves to the last row that showed whole below the current
@@ -250,11 +261,14 @@ int FixedRowListView::pageUpRow(int row) const
 // Every row the rectangle touches, when it touches rows at all.
 void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
 {
-    const QRect rows(-horizontalOffset(), -verticalOffset(), contentWidth(), modelRowCount() * rowHeight());
-    const QRect touched = rect.normalized().intersected(rows);
+    const QRect area = rect.normalized();
+    const qint64 top = qMax<qint64>(area.top() + topOffset(), 0);
+    const qint64 bottom = qMin(area.bottom() + topOffset(), qint64(modelRowCount()) * rowHeight() - 1);
+    const bool acrossRows =
+        area.right() >= -horizontalOffset() && area.left() < contentWidth() - horizontalOffset();
     QItemSelection selection;
-    if (!touched.isEmpty())
-        selection.select(rowIndex(rowAt(touched.top())), rowIndex(rowAt(touched.bottom())));
+    if (acrossRows && top <= bottom)
+        selection.select(rowIndex(int(top / rowHeight())), rowIndex(int(bottom / rowHeight())));
     selectionModel()->select(selection, command);
 }
 
@@ -336,7 +350,7 @@ void FixedRowListView::paintRows(QPainter &painter, const QRect &area) const
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const int last = qMin((area.bottom() + verticalOffset()) / rowHeight(), modelRowCount() - 1);
+    const int last = int(qMin((area.bottom() + topOffset()) / rowHeight(), qint64(modelRowCount()) - 1));
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const QStyle::State state = option.state;

@@ -53,6 +53,8 @@ private:
     // The row whose rectangle holds the given height in the viewport, or -1.
     int rowAt(int y) const;
     int rowHeight() const;
+    // Pixels from the first row's top to the viewport's.
+    qint64 topOffset() const;
     int measuredRowHeight() const;
     int textMargin() const;
     int contentWidth() const;
