@@ -1,7 +1,5 @@
 #include "fixed_row_list_view.h"
 
-#include "row_delegate.h"
-
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -31,9 +30,14 @@ void notifyAccessible(QAbstractItemView *view, const QModelIndex &index, QAccess
 
 } // namespace
 
-FixedRowListView::FixedRowListView(QWidget *parent) : QListView(parent)
+FixedRowListView::FixedRowListView(QWidget *parent, RowDelegate *delegate) : QListView(parent)
 {
-    setItemDelegate(new RowDelegate(this));
+    if (!delegate)
+        delegate = new RowDelegate;
+    delegate->setParent(this);
+    // Qt gives every view a default delegate, which it leaves in place when replaced.
+    const std::unique_ptr<QAbstractItemDelegate> replaced(itemDelegate());
+    setItemDelegate(delegate);
     m_rowHeight = measuredRowHeight();
 }
 

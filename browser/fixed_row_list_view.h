@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_delegate.h"
 #include "row_widths.h"
 #include "visible_row_text.h"
 
@@ -15,7 +16,9 @@
 class FixedRowListView : public QListView {
     Q_OBJECT
 public:
-    explicit FixedRowListView(QWidget *parent = nullptr);
+    // The rows are drawn by the delegate given, which the view takes, or else by a plain
+    // RowDelegate.
+    explicit FixedRowListView(QWidget *parent = nullptr, RowDelegate *delegate = nullptr);
 
     // Off (the default): a row wider than the list is cut short with "…", and the list
     // never scrolls sideways. On: no row is cut; the list scrolls sideways to its widest

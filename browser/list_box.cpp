@@ -18,7 +18,7 @@ bool movesListSelection(int key)
     }
 }
 
-ListBox::ListBox(QWidget *parent) : FixedRowListView(parent)
+ListBox::ListBox(QWidget *parent, RowDelegate *delegate) : FixedRowListView(parent, delegate)
 {
     setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

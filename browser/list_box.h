@@ -15,7 +15,7 @@
 class ListBox : public FixedRowListView {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget *parent = nullptr);
+    explicit ListBox(QWidget *parent = nullptr, RowDelegate *delegate = nullptr);
 
     void setRows(const QStringList &rows);
     // Rows texts[picked[0]], texts[picked[1]], ...

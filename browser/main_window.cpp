@@ -26,7 +26,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
                        MessageDisplay &messageBox, QWidget *parent)
     : QMainWindow(parent)
     , m_client(named(new QWidget(this), "client"))
-    , m_lstFunctions(named(new ListBox(m_client), "lstFunctions"))
+    , m_functionsDelegate(new MatchHighlightDelegate)
+    , m_lstFunctions(named(new ListBox(m_client, m_functionsDelegate), "lstFunctions"))
     , m_functionsLabel(named(new QLabel(tr("Functions:"), m_client), "Label1_0"))
     , m_lstCat(named(new ListBox(m_client), "lstCat"))
     , m_optSearch1(named(new QRadioButton(tr("First Letters"), m_client), "optSearch1"))
@@ -48,7 +49,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_categorySearchBox(*m_txtCatSearch)
     , m_categoryCheckBox(*m_chkCat)
     , m_firstLettersOption(*m_optSearch1)
-    , m_functionsHighlight(*m_lstFunctions)
+    , m_functionsHighlight(*m_lstFunctions, *m_functionsDelegate)
     , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
                         m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
                         openDialog, messageBox, shell, m_functionsHighlight, m_busyCursor})

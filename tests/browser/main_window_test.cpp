@@ -170,6 +170,8 @@ private slots:
     void optionButtons_areOneGroup();
     void lists_keepRowsInTheOrderAdded_data();
     void lists_keepRowsInTheOrderAdded();
+    void lists_holdOnlyTheDelegateThatDrawsThem_data() { lists_keepRowsInTheOrderAdded_data(); }
+    void lists_holdOnlyTheDelegateThatDrawsThem();
     void textsFromFile_showLiterally_data();
     void textsFromFile_showLiterally();
     void failureMessage_showsFileNameLiterally_data();
@@ -296,6 +298,14 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded()
     control.setRows(rows);
 
     QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
+}
+
+void MainWindowTest::lists_holdOnlyTheDelegateThatDrawsThem()
+{
+    QFETCH(QString, name);
+    ListBox &list = m_viewer->list(qPrintable(name));
+    QCOMPARE(list.findChildren<QAbstractItemDelegate *>(),
+             QList<QAbstractItemDelegate *>{list.itemDelegate()});
 }
 
 void MainWindowTest::textsFromFile_showLiterally_data()

@@ -120,8 +120,9 @@ void RowDrawingTest::searchResult_drawsEveryRowsText()
     QFETCH(QString, searchText);
     if (!useStyle(style))
         QSKIP("style not installed");
-    ListBox list;
-    ListMatchHighlight highlight(list);
+    auto *delegate = new MatchHighlightDelegate;
+    ListBox list(nullptr, delegate);
+    ListMatchHighlight highlight(list, *delegate);
     list.resize(240, 120);
     list.setRows({QStringLiteral("ItemCount"), QStringLiteral("ItemPrice"), QStringLiteral("ItemPrint")});
     highlight.setBuiltBy(searchText.isEmpty() ? std::nullopt
