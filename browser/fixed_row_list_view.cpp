@@ -328,11 +328,14 @@ void FixedRowListView::updateHorizontalScrollBar()
         bar->setRange(0, width - viewport()->width());
 }
 
-// The vertical bar counts rows; the viewport moves by pixels, but the focus frame stays.
+// The vertical bar counts rows; the viewport moves by pixels, but the focus frame stays. A
+// jump further than the viewport is high leaves nothing on screen to move.
 void FixedRowListView::scrollContentsBy(int dx, int dy)
 {
-    QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
-    if (hasFocus())
+    const qint64 pixels = qint64(dy) * rowHeight();
+    const bool moves = qAbs(pixels) < viewport()->height();
+    QAbstractItemView::scrollContentsBy(dx, moves ? int(pixels) : 0);
+    if (!moves || hasFocus())
         viewport()->update();
 }
 
