@@ -389,7 +389,12 @@ void FixedRowListView::paintFocusFrame(QPainter &painter) const
     option.rect = viewport()->rect();
     option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     option.backgroundColor = palette().color(QPalette::Base);
+    // Only its edge: some styles fill a focus rectangle too, which would tint the rows.
+    const QRegion edge = QRegion(option.rect).subtracted(option.rect.adjusted(2, 2, -2, -2));
+    painter.save();
+    painter.setClipRegion(edge);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.restore();
 }
 
 void FixedRowListView::focusInEvent(QFocusEvent *event)

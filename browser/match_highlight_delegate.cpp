@@ -101,8 +101,10 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     hideText(unseenText.palette);
     style->drawControl(QStyle::CE_ItemViewItem, &unseenText, painter, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect =
+    QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
+    // Some styles fit the rectangle to the plain text, which the bold outgrows.
+    textRect.setRight(qMax(textRect.right(), item.rect.right() - margin));
 
     QTextLayout layout(item.text, item.font);
     layOut(layout, visiblePart(*span, visible));

@@ -57,6 +57,19 @@ int inkInRow(const QImage &image, const QRect &row)
     return ink;
 }
 
+// The rightmost pixel column of the row's band that holds ink.
+int inkRight(const QImage &image, const QRect &row)
+{
+    const QRect band = row.intersected(image.rect());
+    for (int x = band.right() - 3; x >= band.left(); --x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (image.pixel(x, y) != image.pixel(band.right() - 2, y))
+                return x;
+        }
+    }
+    return -1;
+}
+
 QImage drawn(ListBox &list)
 {
     list.viewport()->repaint();
@@ -127,14 +140,32 @@ void RowDrawingTest::searchResult_drawsEveryRowsText()
     list.setRows({QStringLiteral("ItemCount"), QStringLiteral("ItemPrice"), QStringLiteral("ItemPrint")});
     highlight.setBuiltBy(searchText.isEmpty() ? std::nullopt
                                               : std::optional(FunctionSearch{searchText, searchStyle}));
+    // No focus frame in the way.
+    list.setFocusPolicy(Qt::NoFocus);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.selectRow(1);
 
+    const qreal ratio = list.devicePixelRatioF();
     const QImage image = drawn(list);
+    highlight.setBuiltBy(std::nullopt);
+    const QImage plain = drawn(list);
     for (int row = 0; row < list.rowCount(); ++row) {
-        const int ink = inkInRow(image, rowInImage(list, row, list.devicePixelRatioF()));
+        const QRect band = rowInImage(list, row, ratio);
+        const int ink = inkInRow(image, band);
         QVERIFY2(ink > 20, qPrintable(QStringLiteral("row %1: %2 pixels of text").arg(row).arg(ink)));
+        // Bold is wider than plain: a bold part drawn whole reaches further.
+        const QString text = list.rowText(row);
+        const bool bold =
+            !searchText.isEmpty()
+            && (searchStyle == SearchStyle::FirstLetters ? text.startsWith(searchText, Qt::CaseInsensitive)
+                                                         : text.contains(searchText, Qt::CaseInsensitive));
+        const int reach = inkRight(image, band);
+        const int plainReach = inkRight(plain, band);
+        QVERIFY2(
+            bold ? reach > plainReach : reach == plainReach,
+            qPrintable(
+                QStringLiteral("row %1 reaches %2 px, plain %3 px").arg(row).arg(reach).arg(plainReach)));
     }
 }
 
