@@ -56,6 +56,11 @@ VisibleRowText FixedRowListView::visibleText(int row, const QString &text, const
     return rowWidths().visiblePart(row, text, hidden, hidden + viewport()->width());
 }
 
+void FixedRowListView::announceCurrentRow()
+{
+    notifyAccessible(this, currentIndex(), QAccessible::Focus);
+}
+
 int FixedRowListView::modelRowCount() const
 {
     return model() ? model()->rowCount(rootIndex()) : 0;

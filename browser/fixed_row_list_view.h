@@ -29,6 +29,10 @@ public:
     // rectangle: line breaks as marks, and of a long row only what can show.
     VisibleRowText visibleText(int row, const QString &text, const QRect &rowRect) const;
 
+    // Tells screen readers that the current row is where the focus is followed to, as when a
+    // search box steers the list from outside it.
+    void announceCurrentRow();
+
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

@@ -1,5 +1,7 @@
 #include "list_box.h"
 
+#include "list_box_accessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -20,6 +22,7 @@ bool movesListSelection(int key)
 
 ListBox::ListBox(QWidget *parent, RowDelegate *delegate) : FixedRowListView(parent, delegate)
 {
+    describeListBoxesForScreenReaders();
     setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
