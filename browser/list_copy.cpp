@@ -72,7 +72,7 @@ protected:
         if (request->reason() == QContextMenuEvent::Keyboard)
             showForSelectedRow();
         else
-            show(rowUnder(request->pos()), request->globalPos());
+            show(rowUnder(m_list.viewport()->mapFromGlobal(request->globalPos())), request->globalPos());
         return true;
     }
 
