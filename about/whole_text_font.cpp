@@ -1,5 +1,7 @@
 #include "whole_text_font.h"
 
+#include "library/pixel_size_fitting.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -22,11 +24,9 @@ bool showsWholeText(const QPlainTextEdit &box)
 
 void fitFontToWholeText(QPlainTextEdit &box, QFont font)
 {
-    const int largest = QFontInfo(font).pixelSize();
-    for (int pixelSize = largest; pixelSize >= kSmallestPixelSize; --pixelSize) {
-        font.setPixelSize(pixelSize);
+    fitLargestPixelSize(QFontInfo(font).pixelSize(), kSmallestPixelSize, [&](int size) {
+        font.setPixelSize(size);
         box.setFont(font);
-        if (showsWholeText(box))
-            return;
-    }
+        return showsWholeText(box);
+    });
 }

@@ -1,32 +1,40 @@
 #include "caption_font.h"
 
-#include <QFontMetrics>
-#include <QWidget>
+#include "library/pixel_size_fitting.h"
 
-#include <algorithm>
+#include <QFontInfo>
+#include <QWidget>
 
 namespace {
 
-constexpr int kLargestPixelSize = 12;
 constexpr int kSmallestPixelSize = 7;
 
-bool allCaptionsFit(const QList<QWidget *> &captioned)
+bool captionFits(const QWidget &widget)
 {
-    return std::all_of(captioned.cbegin(), captioned.cend(), [](const QWidget *widget) {
-        return widget->sizeHint().width() <= widget->width()
-               && widget->fontMetrics().height() <= widget->height();
+    return widget.sizeHint().width() <= widget.width() && widget.fontMetrics().height() <= widget.height();
+}
+
+void fitCaptionFont(QWidget &widget)
+{
+    QFont font = widget.font();
+    QFont narrow = font;
+    // Qt narrows a font that has no condensed cut itself.
+    narrow.setStretch(QFont::Condensed);
+    fitLargestPixelSize(QFontInfo(font).pixelSize(), kSmallestPixelSize, [&](int size) {
+        font.setPixelSize(size);
+        widget.setFont(font);
+        if (captionFits(widget))
+            return true;
+        narrow.setPixelSize(size);
+        widget.setFont(narrow);
+        return captionFits(widget);
     });
 }
 
 } // namespace
 
-void fitCaptionFont(QWidget &container, const QList<QWidget *> &captioned)
+void fitCaptionFonts(const QList<QWidget *> &captioned)
 {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    for (int pixelSize = kLargestPixelSize; pixelSize >= kSmallestPixelSize; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        container.setFont(font);
-        if (allCaptionsFit(captioned))
-            return;
-    }
+    for (QWidget *widget : captioned)
+        fitCaptionFont(*widget);
 }

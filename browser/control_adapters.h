@@ -41,22 +41,21 @@ private:
     const QRadioButton &m_button;
 };
 
-// Draws a list's rows through a highlighting delegate, which the list owns.
+// The highlight of a list whose rows its highlighting delegate draws.
 class ListMatchHighlight : public MatchHighlight {
 public:
-    explicit ListMatchHighlight(QAbstractItemView &list)
+    ListMatchHighlight(QAbstractItemView &list, MatchHighlightDelegate &delegate)
         : m_list(list)
-        , m_delegate(new MatchHighlightDelegate(&list))
+        , m_delegate(delegate)
     {
-        list.setItemDelegate(m_delegate);
     }
     void setBuiltBy(const std::optional<FunctionSearch> &search) override
     {
-        m_delegate->setSearch(search);
+        m_delegate.setSearch(search);
         m_list.viewport()->update();
     }
 
 private:
     QAbstractItemView &m_list;
-    MatchHighlightDelegate *const m_delegate;
+    MatchHighlightDelegate &m_delegate;
 };

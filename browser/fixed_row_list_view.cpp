@@ -1,11 +1,14 @@
 #include "fixed_row_list_view.h"
 
-#include "row_delegate.h"
-
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -27,9 +30,14 @@ void notifyAccessible(QAbstractItemView *view, const QModelIndex &index, QAccess
 
 } // namespace
 
-FixedRowListView::FixedRowListView(QWidget *parent) : QListView(parent)
+FixedRowListView::FixedRowListView(QWidget *parent, RowDelegate *delegate) : QListView(parent)
 {
-    setItemDelegate(new RowDelegate(this));
+    if (!delegate)
+        delegate = new RowDelegate;
+    delegate->setParent(this);
+    // Qt gives every view a default delegate, which it leaves in place when replaced.
+    const std::unique_ptr<QAbstractItemDelegate> replaced(itemDelegate());
+    setItemDelegate(delegate);
     m_rowHeight = measuredRowHeight();
 }
 
@@ -48,6 +56,11 @@ VisibleRowText FixedRowListView::visibleText(int row, const QString &text, const
     return rowWidths().visiblePart(row, text, hidden, hidden + viewport()->width());
 }
 
+void FixedRowListView::announceCurrentRow()
+{
+    notifyAccessible(this, currentIndex(), QAccessible::Focus);
+}
+
 int FixedRowListView::modelRowCount() const
 {
     return model() ? model()->rowCount(rootIndex()) : 0;
@@ -60,11 +73,11 @@ QModelIndex FixedRowListView::rowIndex(int row) const
 
 int FixedRowListView::rowAt(int y) const
 {
-    const int position = y + verticalOffset();
+    const qint64 position = y + topOffset();
     if (position < 0)
         return -1;
-    const int row = position / rowHeight();
-    return row < modelRowCount() ? row : -1;
+    const qint64 row = position / rowHeight();
+    return row < modelRowCount() ? int(row) : -1;
 }
 
 int FixedRowListView::rowHeight() const
@@ -72,15 +85,22 @@ int FixedRowListView::rowHeight() const
     return qMax(1, m_rowHeight);
 }
 
-// The height QListView gives every row when told they are all alike: that of a row of
-// one line of text.
+// The height QListView gives every row when told they are all alike, that of a row of
+// one line of text, and more where the font's letters reach beyond its ascent or descent
+// (the accents on capitals of some fonts do): the text is centred in its row, so the row
+// grows by the overshoot on both sides.
 int FixedRowListView::measuredRowHeight() const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("X");
-    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const int styled = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const QFontMetricsF metrics(option.font);
+    // The tallest letters of the code page the libraries are written in, and the deepest.
+    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("ÀÅÉÊÏÑÖÜÝŠŽŸÇgjpqyµ|_"));
+    const qreal overshoot = std::max({0.0, -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    return styled + 2 * qCeil(overshoot);
 }
 
 // What the style leaves on either side of a row's text.
@@ -112,7 +132,10 @@ QRect FixedRowListView::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn())
         return {};
-    return {-horizontalOffset(), index.row() * rowHeight() - verticalOffset(), contentWidth(), rowHeight()};
+    // A row far off screen lies as far off as a rectangle can.
+    constexpr qint64 farOff = std::numeric_limits<int>::max() / 2;
+    const qint64 top = qint64(index.row()) * rowHeight() - topOffset();
+    return {-horizontalOffset(), int(qBound(-farOff, top, farOff)), contentWidth(), rowHeight()};
 }
 
 QModelIndex FixedRowListView::indexAt(const QPoint &point) const
@@ -169,11 +192,14 @@ void FixedRowListView::doItemsLayout()
 }
 
 // Laid out at once rather than later: it costs nothing, and new rows are then painted in
-// one go instead of once before and once after their layout.
+// one go instead of once before and once after their layout. New rows show from their
+// first row and their left edge, wherever the old ones were scrolled to.
 void FixedRowListView::reset()
 {
     QListView::reset();
     doItemsLayout();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 int FixedRowListView::horizontalOffset() const
@@ -181,20 +207,32 @@ int FixedRowListView::horizontalOffset() const
     return horizontalScrollBar()->value();
 }
 
+// Qt keeps its own use of the offset (where a drag began) in int; the rows' positions here
+// are reckoned from topOffset(), which does not overflow at hundreds of millions of rows.
 int FixedRowListView::verticalOffset() const
 {
-    return verticalScrollBar()->value() * rowHeight();
+    return int(qMin<qint64>(topOffset(), std::numeric_limits<int>::max()));
+}
+
+qint64 FixedRowListView::topOffset() const
+{
+    return qint64(verticalScrollBar()->value()) * rowHeight();
 }
 
 // QListView's steps: Page Down moves to the last row that showed whole below the current
-// one, Page Up likewise, both at least one row; Left and Right stay.
+// one, Page Up likewise, both at least one row; Left and Right stay. With no current row
+// the keys start from the top, as if on the first row, where QListView would only make
+// the first row current: End goes to the end at once.
 QModelIndex FixedRowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
 {
     const int count = modelRowCount();
+    if (count == 0)
+        return {};
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return count > 0 ? rowIndex(0) : QModelIndex();
-    const int row = current.row();
+    const bool leavesTheTop = cursorAction == MoveEnd || cursorAction == MovePageDown;
+    if (!current.isValid() && !leavesTheTop)
+        return rowIndex(0);
+    const int row = current.isValid() ? current.row() : 0;
     switch (cursorAction) {
     case MoveUp:
     case MovePrevious:
@@ -232,12 +270,25 @@ int FixedRowListView::pageUpRow(int row) const
 // Every row the rectangle touches, when it touches rows at all.
 void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
 {
-    const QRect rows(-horizontalOffset(), -verticalOffset(), contentWidth(), modelRowCount() * rowHeight());
-    const QRect touched = rect.normalized().intersected(rows);
+    const QRect area = rect.normalized();
+    const qint64 top = qMax<qint64>(area.top() + topOffset(), 0);
+    const qint64 bottom = qMin(area.bottom() + topOffset(), qint64(modelRowCount()) * rowHeight() - 1);
+    const bool acrossRows =
+        area.right() >= -horizontalOffset() && area.left() < contentWidth() - horizontalOffset();
     QItemSelection selection;
-    if (!touched.isEmpty())
-        selection.select(rowIndex(rowAt(touched.top())), rowIndex(rowAt(touched.bottom())));
+    if (acrossRows && top <= bottom)
+        selection.select(rowIndex(int(top / rowHeight())), rowIndex(int(bottom / rowHeight())));
     selectionModel()->select(selection, command);
+}
+
+// The rows' height and widths follow the font and the style.
+void FixedRowListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_rowHeight = measuredRowHeight();
+        m_rowWidths.reset();
+    }
+    QListView::changeEvent(event);
 }
 
 void FixedRowListView::updateGeometries()
@@ -282,25 +333,36 @@ void FixedRowListView::updateHorizontalScrollBar()
         bar->setRange(0, width - viewport()->width());
 }
 
-// The vertical bar counts rows; the viewport moves by pixels.
+// The vertical bar counts rows; the viewport moves by pixels, but the focus frame stays. A
+// jump further than the viewport is high leaves nothing on screen to move.
 void FixedRowListView::scrollContentsBy(int dx, int dy)
 {
-    QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
+    const qint64 pixels = qint64(dy) * rowHeight();
+    const bool moves = qAbs(pixels) < viewport()->height();
+    QAbstractItemView::scrollContentsBy(dx, moves ? int(pixels) : 0);
+    if (!moves || hasFocus())
+        viewport()->update();
+}
+
+void FixedRowListView::paintEvent(QPaintEvent *event)
+{
+    executeDelayedItemsLayout();
+    QPainter painter(viewport());
+    paintRows(painter, event->rect().intersected(viewport()->rect()));
+    if (hasFocus())
+        paintFocusFrame(painter);
 }
 
 // As QListView paints: each row in the area through its delegate, with the state the
 // style draws it in.
-void FixedRowListView::paintEvent(QPaintEvent *event)
+void FixedRowListView::paintRows(QPainter &painter, const QRect &area) const
 {
-    executeDelayedItemsLayout();
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    QPainter painter(viewport());
-    const QRect area = event->rect().intersected(viewport()->rect());
     const int first = rowAt(area.top());
     if (first < 0)
         return;
-    const int last = qMin((area.bottom() + verticalOffset()) / rowHeight(), modelRowCount() - 1);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int last = int(qMin((area.bottom() + topOffset()) / rowHeight(), qint64(modelRowCount()) - 1));
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const QStyle::State state = option.state;
@@ -320,6 +382,36 @@ void FixedRowListView::paintEvent(QPaintEvent *event)
         option.state.setFlag(QStyle::State_MouseOver, row == hovered);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+}
+
+// The style's focus frame around the rows' area, with rows or without: many styles show
+// a list's focus only on its current row, and only once the keyboard has moved the focus,
+// which leaves an empty list's focus, or the focus given at start, unseen.
+void FixedRowListView::paintFocusFrame(QPainter &painter) const
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect();
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Base);
+    // Only its edge: some styles fill a focus rectangle too, which would tint the rows.
+    const QRegion edge = QRegion(option.rect).subtracted(option.rect.adjusted(2, 2, -2, -2));
+    painter.save();
+    painter.setClipRegion(edge);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.restore();
+}
+
+void FixedRowListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FixedRowListView::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 int FixedRowListView::hoveredRow() const

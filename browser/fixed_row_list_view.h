@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_delegate.h"
 #include "row_widths.h"
 #include "visible_row_text.h"
 
@@ -15,7 +16,9 @@
 class FixedRowListView : public QListView {
     Q_OBJECT
 public:
-    explicit FixedRowListView(QWidget *parent = nullptr);
+    // The rows are drawn by the delegate given, which the view takes, or else by a plain
+    // RowDelegate.
+    explicit FixedRowListView(QWidget *parent = nullptr, RowDelegate *delegate = nullptr);
 
     // Off (the default): a row wider than the list is cut short with "…", and the list
     // never scrolls sideways. On: no row is cut; the list scrolls sideways to its widest
@@ -25,6 +28,10 @@ public:
     // What of the row's text (as the model holds it) a delegate draws in the row's
     // rectangle: line breaks as marks, and of a long row only what can show.
     VisibleRowText visibleText(int row, const QString &text, const QRect &rowRect) const;
+
+    // Tells screen readers that the current row is where the focus is followed to, as when a
+    // search box steers the list from outside it.
+    void announceCurrentRow();
 
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
@@ -40,7 +47,10 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
@@ -50,11 +60,15 @@ private:
     // The row whose rectangle holds the given height in the viewport, or -1.
     int rowAt(int y) const;
     int rowHeight() const;
+    // Pixels from the first row's top to the viewport's.
+    qint64 topOffset() const;
     int measuredRowHeight() const;
     int textMargin() const;
     int contentWidth() const;
     const RowWidths &rowWidths() const;
     int hoveredRow() const;
+    void paintRows(QPainter &painter, const QRect &area) const;
+    void paintFocusFrame(QPainter &painter) const;
     int pageDownRow(int row) const;
     int pageUpRow(int row) const;
     void updateVerticalScrollBar();

@@ -1,10 +1,28 @@
 #include "list_box.h"
 
+#include "list_box_accessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ListBox::ListBox(QWidget *parent) : FixedRowListView(parent)
+bool movesListSelection(int key)
 {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ListBox::ListBox(QWidget *parent, RowDelegate *delegate) : FixedRowListView(parent, delegate)
+{
+    describeListBoxesForScreenReaders();
     setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,15 +88,11 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // Taking the focus makes the first row current without selecting it; Qt would move on
-// from there and skip it.
+// from there and skip it. With nothing selected, the keys start from the top instead.
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (arrow && plain && selectedRow() < 0 && rowCount() > 0) {
-        selectionModel()->setCurrentIndex(m_model.index(0), QItemSelectionModel::ClearAndSelect);
-        return;
-    }
+    if (selectedRow() < 0 && movesListSelection(event->key()))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     FixedRowListView::keyPressEvent(event);
 }
 

@@ -2,7 +2,7 @@
 
 #include "fixed_row_list_view.h"
 #include "library/list_control.h"
-#include "literal_tool_tip.h"
+#include "row_tool_tip.h"
 #include "rows_model.h"
 
 // A list box over a string model: filled in one update, and drawn at the cost of the rows
@@ -15,7 +15,7 @@
 class ListBox : public FixedRowListView {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget *parent = nullptr);
+    explicit ListBox(QWidget *parent = nullptr, RowDelegate *delegate = nullptr);
 
     void setRows(const QStringList &rows);
     // Rows texts[picked[0]], texts[picked[1]], ...
@@ -44,6 +44,9 @@ private:
     bool m_callerReports = false;
 };
 
+// Up, Down, Page Up, Page Down, Home and End: the keys that move a list's selection.
+bool movesListSelection(int key);
+
 // The list operations of the viewer's logic, carried out on a ListBox.
 class ListBoxControl : public ListControl {
 public:
@@ -60,7 +63,7 @@ public:
     int selectedIndex() const override { return m_box.selectedRow(); }
     void setSelectedIndex(int row) override { m_box.selectRow(row); }
     void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
-    void setToolTipText(const QString &text) override { m_box.setToolTip(literalToolTip(text)); }
+    void setToolTipText(const QString &text) override { m_box.setToolTip(rowToolTip(text, m_box)); }
 
 private:
     ListBox &m_box;

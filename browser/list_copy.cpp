@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -34,13 +35,24 @@ void copyRow(const ListBox &list, int row)
         QGuiApplication::clipboard()->setText(list.rowText(row));
 }
 
+bool isShiftF10(const QEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
 // The context menu of one list, built when it opens: "Copy" copies the row the menu was
 // opened on (the row under the pointer, or from the keyboard the selected row) and
-// leaves the selection where it is; an entry with nothing to copy is disabled.
+// leaves the selection where it is; an entry with nothing to copy is disabled. The
+// pointer opens it on the list's viewport; the Menu key, which Qt hands to the focused
+// widget, and Shift+F10, which Qt leaves alone, on the list itself.
 class CopyMenu : public QObject {
 public:
     CopyMenu(ListBox &list, CopyScope scope) : QObject(&list), m_list(list), m_scope(scope)
     {
+        list.installEventFilter(this);
         list.viewport()->installEventFilter(this);
     }
 
@@ -48,20 +60,39 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // A disabled list takes no input, its menu included.
-        if (event->type() != QEvent::ContextMenu || !m_list.isEnabled())
+        if (!m_list.isEnabled())
+            return QObject::eventFilter(watched, event);
+        if (isShiftF10(*event)) {
+            showForSelectedRow();
+            return true;
+        }
+        if (event->type() != QEvent::ContextMenu)
             return QObject::eventFilter(watched, event);
         const auto *request = static_cast<QContextMenuEvent *>(event);
-        show(rowOpenedOn(*request), request->globalPos());
+        if (request->reason() == QContextMenuEvent::Keyboard)
+            showForSelectedRow();
+        else
+            show(rowUnder(m_list.viewport()->mapFromGlobal(request->globalPos())), request->globalPos());
         return true;
     }
 
 private:
-    int rowOpenedOn(const QContextMenuEvent &request) const
+    int rowUnder(const QPoint &position) const
     {
-        if (request.reason() == QContextMenuEvent::Keyboard)
-            return m_list.selectedRow();
-        const QModelIndex under = m_list.indexAt(request.pos());
+        const QModelIndex under = m_list.indexAt(position);
         return under.isValid() ? under.row() : -1;
+    }
+
+    // Opened from the keyboard, the menu opens over the selected row, or the list's corner.
+    void showForSelectedRow()
+    {
+        const int row = m_list.selectedRow();
+        const QRect rowRect = m_list.visualRect(m_list.model()->index(row, 0));
+        const QPoint inViewport =
+            row >= 0 && m_list.viewport()->rect().intersects(rowRect)
+                ? rowRect.bottomLeft() + QPoint(m_list.fontMetrics().averageCharWidth(), 0)
+                : QPoint();
+        show(row, m_list.viewport()->mapToGlobal(inViewport));
     }
 
     void show(int row, const QPoint &where)

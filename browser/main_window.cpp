@@ -1,12 +1,13 @@
 #include "main_window.h"
 
+#include "button_indicators.h"
 #include "caption_font.h"
 #include "library/twips.h"
 #include "list_copy.h"
-#include "option_circles.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -25,7 +26,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
                        MessageDisplay &messageBox, QWidget *parent)
     : QMainWindow(parent)
     , m_client(named(new QWidget(this), "client"))
-    , m_lstFunctions(named(new ListBox(m_client), "lstFunctions"))
+    , m_functionsDelegate(new MatchHighlightDelegate)
+    , m_lstFunctions(named(new ListBox(m_client, m_functionsDelegate), "lstFunctions"))
     , m_functionsLabel(named(new QLabel(tr("Functions:"), m_client), "Label1_0"))
     , m_lstCat(named(new ListBox(m_client), "lstCat"))
     , m_optSearch1(named(new QRadioButton(tr("First Letters"), m_client), "optSearch1"))
@@ -47,7 +49,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_categorySearchBox(*m_txtCatSearch)
     , m_categoryCheckBox(*m_chkCat)
     , m_firstLettersOption(*m_optSearch1)
-    , m_functionsHighlight(*m_lstFunctions)
+    , m_functionsHighlight(*m_lstFunctions, *m_functionsDelegate)
     , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
                         m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
                         openDialog, messageBox, shell, m_functionsHighlight, m_busyCursor})
@@ -87,9 +89,11 @@ void MainWindow::placeControls()
     m_lstFuncView->setScrollsToWidestRow(true);
     m_lstDesc->setScrollsToWidestRow(true);
 
-    fitOptionCircles({m_optSearch1, m_optSearch2});
-    fitCaptionFont(*m_client, {m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
-                               m_functionTextLabel, m_descriptionLabel});
+    fitIndicators({m_optSearch1, m_optSearch2, m_chkCat});
+    // A function's text lines up in columns.
+    m_lstFuncView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    fitCaptionFonts({m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
+                     m_functionTextLabel, m_descriptionLabel});
 
     m_optSearch1->setChecked(true);
     m_chkCat->setChecked(true);

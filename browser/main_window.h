@@ -34,6 +34,8 @@ private:
     void setupCopy();
 
     QWidget *const m_client;
+    // Owned by the function list, which it draws.
+    MatchHighlightDelegate *const m_functionsDelegate;
     ListBox *const m_lstFunctions;
     QLabel *const m_functionsLabel;
     ListBox *const m_lstCat;

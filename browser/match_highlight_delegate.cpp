@@ -22,6 +22,12 @@ QColor textColor(const QStyleOptionViewItem &option)
     return option.palette.color(colorGroup(option), role);
 }
 
+void hideText(QPalette &palette)
+{
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText})
+        palette.setColor(role, Qt::transparent);
+}
+
 // The span within the part of the row that is drawn; empty when it lies outside.
 MatchSpan visiblePart(const MatchSpan &span, const VisibleRowText &visible)
 {
@@ -80,26 +86,32 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     QStyledItemDelegate::initStyleOption(&item, index);
     const VisibleRowText visible = visibleText(item, index);
     const std::optional<MatchSpan> span = visibleMatch(item.text, visible.start + visible.text.size());
+    holdVisiblePart(item, visible);
+    const QWidget *widget = item.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
     if (!span) {
-        RowDelegate::paint(painter, option, index);
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         return;
     }
 
-    // The style paints the row without its text; the text goes where the style would put it.
-    item.text.clear();
-    const QWidget *widget = item.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    // The style draws the row with its text, but in no colour; the text then goes where the
+    // style put it, with the match in bold. Each style decides where a row's text goes only
+    // for a row that has one.
+    QStyleOptionViewItem unseenText = item;
+    hideText(unseenText.palette);
+    style->drawControl(QStyle::CE_ItemViewItem, &unseenText, painter, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect =
+    QRect textRect =
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
+    // Some styles fit the rectangle to the plain text, which the bold outgrows.
+    textRect.setRight(qMax(textRect.right(), item.rect.right() - margin));
 
-    QTextLayout layout(visible.text, item.font);
+    QTextLayout layout(item.text, item.font);
     layOut(layout, visiblePart(*span, visible));
     const qreal top = textRect.top() + (textRect.height() - layout.lineAt(0).height()) / 2;
     painter->save();
     painter->setPen(textColor(item));
     painter->setClipRect(textRect);
-    layout.draw(painter, QPointF(textRect.left() + visible.offset, top));
+    layout.draw(painter, QPointF(textRect.left(), top));
     painter->restore();
 }

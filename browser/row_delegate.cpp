@@ -7,9 +7,13 @@
 void RowDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const VisibleRowText visible = visibleText(*option, index);
-    option->text = visible.text;
-    option->rect.setLeft(option->rect.left() + visible.offset);
+    holdVisiblePart(*option, visibleText(*option, index));
+}
+
+void RowDelegate::holdVisiblePart(QStyleOptionViewItem &option, const VisibleRowText &visible)
+{
+    option.text = visible.text;
+    option.rect.setLeft(option.rect.left() + visible.offset);
 }
 
 VisibleRowText RowDelegate::visibleText(const QStyleOptionViewItem &option, const QModelIndex &index)

@@ -15,4 +15,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     // What of option.text shows in option.rect, for a row of a list box or any other view.
     static VisibleRowText visibleText(const QStyleOptionViewItem &option, const QModelIndex &index);
+    // The option holds the part as its text, in a rectangle that starts where the part begins.
+    static void holdVisiblePart(QStyleOptionViewItem &option, const VisibleRowText &visible);
 };

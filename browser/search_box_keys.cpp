@@ -2,35 +2,12 @@
 
 #include "list_box.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
-namespace {
-
-bool movesListSelection(int key)
-{
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-SearchBoxKeys::SearchBoxKeys(QLineEdit &box, QAbstractItemView &list)
-    : QObject(&box)
-    , m_box(box)
-    , m_list(list)
+SearchBoxKeys::SearchBoxKeys(QLineEdit &box, FixedRowListView &list) : QObject(&box), m_box(box), m_list(list)
 {
     box.installEventFilter(this);
 }
@@ -46,6 +23,7 @@ bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event)
     if (movesListSelection(keyEvent->key())) {
         QKeyEvent forwarded(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers());
         QCoreApplication::sendEvent(&m_list, &forwarded);
+        m_list.announceCurrentRow();
         return true;
     }
     if (keyEvent->key() == Qt::Key_Escape) {

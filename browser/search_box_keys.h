@@ -2,26 +2,27 @@
 
 #include <QObject>
 
+class FixedRowListView;
 class ListBox;
-class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
 // Lets a search box steer the list above it without leaving the box: Up, Down,
 // Page Up, Page Down, Home and End move the list's selection (which runs the list's
-// click handling, as any selection does) and Esc empties the box (which runs its search).
+// click handling, as any selection does, and tells screen readers of the row) and Esc
+// empties the box (which runs its search).
 class SearchBoxKeys : public QObject {
     Q_OBJECT
 public:
     // Owned by the box.
-    SearchBoxKeys(QLineEdit &box, QAbstractItemView &list);
+    SearchBoxKeys(QLineEdit &box, FixedRowListView &list);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit &m_box;
-    QAbstractItemView &m_list;
+    FixedRowListView &m_list;
 };
 
 // Ctrl+L anywhere in the window puts the focus into the box with its text selected.

@@ -7,10 +7,14 @@ desktop check scripts. Commands:
   geometry ROLE NAME    where a control is on the screen, as "WIDTHxHEIGHT+X+Y"
   rows NAME             the rows of the list called NAME
   controls WINDOW       "role: name" of every control in the window's client area, in reading order
+  focused WINDOW        "role: name" of everything in the window that reports the focus
+  focus-events SECONDS  "role: name" of each object that gains the focus in the next SECONDS
 
-Each waits up to ten seconds for what it reads to appear, and fails when it does not.
+Each but focus-events waits up to ten seconds for what it reads to appear, and fails when
+it does not.
 """
 import sys
+import threading
 import time
 
 import pyatspi
@@ -97,8 +101,31 @@ def controls(window):
     return [f"{child.getRoleName()}: {child.name}" for child in client]
 
 
-COMMANDS = {"files": listed_files, "centre": centre, "geometry": geometry, "rows": rows, "controls": controls}
+def focused(window):
+    frame = find("frame", window, VIEWER)
+    return [f"{node.getRoleName()}: {node.name}" for node in nodes(frame)
+            if pyatspi.STATE_FOCUSED in node.getState().getStates()]
+
+
+def focus_events(seconds):
+    heard = []
+
+    def note(event):
+        if event.detail1:
+            heard.append(f"{event.source.getRoleName()}: {event.source.name}")
+
+    pyatspi.Registry.registerEventListener(note, "object:state-changed:focused")
+    threading.Timer(float(seconds), pyatspi.Registry.stop).start()
+    pyatspi.Registry.start()
+    return heard
+
+
+COMMANDS = {"files": listed_files, "centre": centre, "geometry": geometry, "rows": rows, "controls": controls,
+            "focused": focused}
 
 if __name__ == "__main__":
-    command = COMMANDS[sys.argv[1]]
-    print("\n".join(waiting_for(lambda: command(*sys.argv[2:]))))
+    if sys.argv[1] == "focus-events":
+        print("\n".join(focus_events(sys.argv[2])))
+    else:
+        command = COMMANDS[sys.argv[1]]
+        print("\n".join(waiting_for(lambda: command(*sys.argv[2:]))))

@@ -4,8 +4,8 @@
 # and read through the screen readers' bus (AT-SPI). The GTK file chooser must open in
 # the viewer's folder with VorlaneJ.vfv selected, list only .vfv files under the first
 # filter and every file under "All Files", and the file chosen in it must load. On the
-# way it checks what a screen reader hears of the main window and the window's class
-# and icon. Writes docs/gtk-open-dialog.png.
+# way it checks what a screen reader hears of the main window and of a search box that
+# steers its list, and the window's class and icon. Writes docs/gtk-open-dialog.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -101,4 +101,17 @@ sleep 0.3
 click "$("$read_tree" centre 'push button' 'Open')"
 expect "categories of the chosen file" "$("$read_tree" rows Categories)" "Checks"
 expect "functions of the chosen file" "$("$read_tree" rows Functions)" "ChosenFile"
+
+# The function search steers its list: a screen reader is told of the row it selects, and
+# only the box itself reports the focus.
+"$read_tree" focus-events 3 >"$work/focus-events" &
+listener=$!
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+l Down
+wait "$listener"
+expect "what gains the focus as the search box moves the selection" "$(cat "$work/focus-events")" \
+    "text: Function search
+list item: ChosenFile"
+expect "what reports the focus" "$("$read_tree" focused 'Vorlane Tarvos Function Viewer')" "text: Function search"
 echo "Wrote $output"

@@ -18,9 +18,9 @@ build_and_test() {
 
 # The tools the tests run besides the build's own: strace and valgrind for the scripted
 # session, Google Benchmark for the benchmarks' smoke run, the desktop's validators for
-# the install tree, clang and its sanitizers' runtime for the second compiler, MinGW-w64
-# for the Windows sources.
-scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream clang-14 libclang-rt-14-dev \
+# the install tree, the adwaita-qt style the drawing tests draw under, clang and its
+# sanitizers' runtime for the second compiler, MinGW-w64 for the Windows sources.
+scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream adwaita-qt6 clang-14 libclang-rt-14-dev \
     g++-mingw-w64-x86-64-posix
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON

@@ -23,6 +23,21 @@ QStringList objectNames(const QList<QAccessibleInterface *> &interfaces)
     return names;
 }
 
+// Everything in the tree below the interface that reports the focus, rows included.
+QStringList focusedBelow(QAccessibleInterface &root)
+{
+    QStringList focused;
+    for (int at = 0; at < root.childCount(); ++at) {
+        QAccessibleInterface *child = root.child(at);
+        if (!child)
+            continue;
+        if (child->state().focused)
+            focused.append(child->text(QAccessible::Name));
+        focused += focusedBelow(*child);
+    }
+    return focused;
+}
+
 } // namespace
 
 // What a screen reader learns of the main window: through QAccessible, as it does.
@@ -38,6 +53,9 @@ private slots:
     void controls_areReadInTabOrder();
     void label_namesTheControlItCaptions_data();
     void label_namesTheControlItCaptions();
+    void listRows_areListItemsNamedByTheirText();
+    void searchBoxMovingTheSelection_leavesOneObjectFocused_data();
+    void searchBoxMovingTheSelection_leavesOneObjectFocused();
 
 private:
     QAccessibleInterface &control(const char *objectName)
@@ -127,6 +145,61 @@ void AccessibilityTest::label_namesTheControlItCaptions()
     for (const auto &relation : control(qPrintable(label)).relations(QAccessible::Labelled))
         labelled.append(relation.first);
     QCOMPARE(objectNames(labelled), QStringList({captioned}));
+}
+
+void AccessibilityTest::listRows_areListItemsNamedByTheirText()
+{
+    ListBox &list = m_viewer->list("lstCat");
+    list.setRows({QStringLiteral("Actors"), QStringLiteral("<b>Bold</b>")});
+    QAccessibleInterface &interface = control("lstCat");
+
+    QCOMPARE(interface.childCount(), 2);
+    QAccessibleInterface *row = interface.child(1);
+    QVERIFY(row);
+    QCOMPARE(row->role(), QAccessible::ListItem);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("<b>Bold</b>"));
+    QCOMPARE(row->parent(), &interface);
+    QCOMPARE(interface.indexOfChild(row), 1);
+    QCOMPARE(interface.child(1), row);
+    QCOMPARE(interface.childAt(row->rect().center().x(), row->rect().center().y()), row);
+}
+
+void AccessibilityTest::searchBoxMovingTheSelection_leavesOneObjectFocused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("functions") << "txtFuncSearch"
+                               << "lstFunctions";
+    QTest::newRow("categories") << "txtCatSearch"
+                                << "lstCat";
+}
+
+// Both lists have a current row; the box that steers one keeps the focus, and it alone
+// reports it. A row reports it while its own list has the focus.
+void AccessibilityTest::searchBoxMovingTheSelection_leavesOneObjectFocused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, list);
+    MainWindow &window = m_viewer->window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The categories first: a click on one rebuilds the function list.
+    for (const char *name : {"lstCat", "lstFunctions"}) {
+        ListBox &each = m_viewer->list(name);
+        each.setRows({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        each.selectRow(0);
+    }
+    QWidget &searchBox = m_viewer->child<QWidget>(qPrintable(box));
+    searchBox.setFocus();
+
+    QTest::keyClick(&searchBox, Qt::Key_Down);
+
+    QCOMPARE(m_viewer->list(qPrintable(list)).selectedRow(), 1);
+    QAccessibleInterface &whole = accessibleOf(window);
+    QCOMPARE(focusedBelow(whole), QStringList{control(qPrintable(box)).text(QAccessible::Name)});
+    m_viewer->list(qPrintable(list)).setFocus();
+    QCOMPARE(focusedBelow(whole), QStringList({control(qPrintable(list)).text(QAccessible::Name), "two"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

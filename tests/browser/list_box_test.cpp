@@ -1,5 +1,6 @@
 #include "browser/list_box.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -63,6 +64,20 @@ int widestAdvance(const ListBox &box, const QStringList &rows)
     return widest;
 }
 
+// Rows numbered from 0, with no text kept: each row's text is its number.
+class NumberedRows : public QAbstractListModel {
+public:
+    explicit NumberedRows(int count) : m_count(count) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row())) : QVariant();
+    }
+
+private:
+    int m_count;
+};
+
 } // namespace
 
 // Each user gesture runs the click handling once, or not at all when it selects nothing;
@@ -82,6 +97,7 @@ private slots:
     void longestRow_showsItsStartAsAShortOneDoes();
     void pickedRows_areTheTextsAtTheIndexes_data();
     void pickedRows_areTheTextsAtTheIndexes();
+    void hundredsOfMillionsOfRows_reachTheirLastRows();
 
 private:
     // The list comes after a text box that has the focus.
@@ -250,6 +266,34 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
     for (int row = 0; row < rows.size(); ++row)
         QCOMPARE(m_box->rowText(row), rows[row]);
     QCOMPARE(drawn, drawnRows(*m_box, rows));
+}
+
+// More rows than a pixel offset in int can reach (300,000,000 rows are some billions of
+// pixels high): the last rows show, are drawn where they are and take clicks there.
+void ListBoxTest::hundredsOfMillionsOfRows_reachTheirLastRows()
+{
+    constexpr int count = 300'000'000;
+    NumberedRows rows(count);
+    FixedRowListView list;
+    list.setModel(&rows);
+    list.resize(200, 150);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+
+    QTest::keyClick(&list, Qt::Key_End);
+
+    const QModelIndex last = rows.index(count - 1);
+    QCOMPARE(list.currentIndex(), last);
+    const QRect lastRect = list.visualRect(last);
+    QVERIFY2(list.viewport()->rect().contains(lastRect),
+             qPrintable(QStringLiteral("last row at y %1").arg(lastRect.y())));
+    QCOMPARE(list.indexAt(lastRect.center()), last);
+    const QModelIndex above = rows.index(count - 3);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(above).center());
+    QCOMPARE(list.currentIndex(), above);
+    QVERIFY(list.selectionModel()->isSelected(above));
+    QCOMPARE(list.visualRect(rows.index(0)).bottom() < 0, true);
 }
 
 QTEST_MAIN(ListBoxTest)

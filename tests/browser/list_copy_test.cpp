@@ -6,7 +6,11 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+
+using MenuKey = void (*)(ListBox &);
+Q_DECLARE_METATYPE(MenuKey)
 
 // Copying from the real window's lists: Ctrl+C and the context menu.
 class ListCopyTest : public QObject {
@@ -28,6 +32,8 @@ private slots:
     void contextMenu_disablesWhatWouldCopyNothing_data();
     void contextMenu_disablesWhatWouldCopyNothing();
     void rightClickOnDisabledList_opensNoMenu();
+    void keyboardMenu_isForTheSelectedRow_data();
+    void keyboardMenu_isForTheSelectedRow();
 
 private:
     QTemporaryDir m_folder;
@@ -39,18 +45,43 @@ namespace {
 const QString kFunctionText = QStringLiteral("Spin(actor, turns)\r\n  turns  at least 1\r\n\r\nend\r\n");
 const QString kDescription = QStringLiteral("Turns the actor’s head.\r\nTwice.\r\n");
 
-// Opens the list's context menu and hands its entries to `act` while it is open.
-void withContextMenu(ListBox &list, const std::function<void(QMenu &)> &act)
+// The Menu key as the window system reports it: a keyboard context-menu request on the
+// window, which Qt hands to the focused widget.
+void pressMenuKey(ListBox &list)
 {
-    QTimer::singleShot(0, [act] {
+    QWindow *window = list.window()->windowHandle();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
+    QApplication::sendEvent(window, &event);
+}
+
+void pressShiftF10(ListBox &list)
+{
+    QTest::keyClick(list.window()->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+}
+
+// Hands the menu to `act` once it is open, and closes it; events that lead up to it (a
+// modifier's own press) may run first. A menu that does not open fails the test.
+void whenMenuOpens(const std::function<void(QMenu &)> &act, int triesLeft = 100)
+{
+    QTimer::singleShot(triesLeft == 100 ? 0 : 10, [act, triesLeft] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu && triesLeft > 0) {
+            whenMenuOpens(act, triesLeft - 1);
+            return;
+        }
+        QVERIFY2(menu, "no menu opened");
         act(*menu);
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            list.viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(list.viewport(), &event);
+}
+
+// Opens the focused list's context menu from the keyboard and hands its entries to `act`
+// while it is open.
+void withContextMenu(ListBox &list, const std::function<void(QMenu &)> &act, MenuKey key = pressMenuKey)
+{
+    list.setFocus();
+    whenMenuOpens(act);
+    key(list);
 }
 
 QPoint rowCentre(const ListBox &list, int row)
@@ -62,12 +93,7 @@ QPoint rowCentre(const ListBox &list, int row)
 // the release.
 void rightClick(ListBox &list, const QPoint &where, const std::function<void(QMenu &)> &act)
 {
-    QTimer::singleShot(0, [act] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        act(*menu);
-        menu->close();
-    });
+    whenMenuOpens(act);
     QWindow *window = list.window()->windowHandle();
     const QPoint inWindow = list.viewport()->mapTo(list.window(), where);
     QTest::mouseClick(window, Qt::RightButton, {}, inWindow);
@@ -318,6 +344,53 @@ void ListCopyTest::rightClickOnDisabledList_opensNoMenu()
     QTest::qWait(1);
 
     QVERIFY(!menuOpened);
+}
+
+void ListCopyTest::keyboardMenu_isForTheSelectedRow_data()
+{
+    QTest::addColumn<MenuKey>("key");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::addColumn<QString>("copied"); // by the first entry
+
+    QTest::newRow("Menu key, function")
+        << MenuKey(pressMenuKey) << "lstFunctions" << 1 << QList<bool>{true} << "Twirl";
+    QTest::newRow("Shift+F10, function")
+        << MenuKey(pressShiftF10) << "lstFunctions" << 1 << QList<bool>{true} << "Twirl";
+    QTest::newRow("Menu key, text line")
+        << MenuKey(pressMenuKey) << "lstFuncView" << 1 << QList<bool>{true, true} << "  turns  at least 1";
+    QTest::newRow("Shift+F10, description")
+        << MenuKey(pressShiftF10) << "lstDesc" << 1 << QList<bool>{true, true} << "Twice.";
+    QTest::newRow("Menu key, nothing selected")
+        << MenuKey(pressMenuKey) << "lstFuncView" << -1 << QList<bool>{false, true} << "before";
+    QTest::newRow("Shift+F10, nothing selected")
+        << MenuKey(pressShiftF10) << "lstDesc" << -1 << QList<bool>{false, true} << "before";
+}
+
+void ListCopyTest::keyboardMenu_isForTheSelectedRow()
+{
+    QFETCH(MenuKey, key);
+    QFETCH(QString, list);
+    QFETCH(int, selected);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(QString, copied);
+    ListBox &listBox = m_viewer->list(list.toLatin1());
+    if (selected >= 0)
+        listBox.selectRow(selected);
+    QList<bool> offered;
+
+    withContextMenu(
+        listBox,
+        [&offered](QMenu &menu) {
+            for (const QAction *action : menu.actions())
+                offered.append(action->isEnabled());
+            menu.actions().constFirst()->trigger();
+        },
+        key);
+
+    QCOMPARE(offered, enabled);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(ListCopyTest)

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -141,6 +144,16 @@ QString toolTipShownOver(ListBox &list)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// The tool tip on the screen.
+const QWidget *shownToolTip()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->inherits("QTipLabel") && window->isVisible();
+    });
+    return tip == windows.cend() ? nullptr : *tip;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -158,6 +171,8 @@ private slots:
     void optionButtons_areOneGroup();
     void lists_keepRowsInTheOrderAdded_data();
     void lists_keepRowsInTheOrderAdded();
+    void lists_holdOnlyTheDelegateThatDrawsThem_data() { lists_keepRowsInTheOrderAdded_data(); }
+    void lists_holdOnlyTheDelegateThatDrawsThem();
     void textsFromFile_showLiterally_data();
     void textsFromFile_showLiterally();
     void failureMessage_showsFileNameLiterally_data();
@@ -166,6 +181,10 @@ private slots:
     void emptyTexts_leaveNoToolTip();
     void load_showsBusyCursorUntilListsAreBuilt_data();
     void load_showsBusyCursorUntilListsAreBuilt();
+    void toolTip_showsTheRowOnOneLineWithinTheScreen_data();
+    void toolTip_showsTheRowOnOneLineWithinTheScreen();
+    void control_usesTheDesktopsFonts_data();
+    void control_usesTheDesktopsFonts();
 
 private:
     MainWindow &window() const { return m_viewer->window(); }
@@ -284,6 +303,14 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded()
     control.setRows(rows);
 
     QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
+}
+
+void MainWindowTest::lists_holdOnlyTheDelegateThatDrawsThem()
+{
+    QFETCH(QString, name);
+    ListBox &list = m_viewer->list(qPrintable(name));
+    QCOMPARE(list.findChildren<QAbstractItemDelegate *>(),
+             QList<QAbstractItemDelegate *>{list.itemDelegate()});
 }
 
 void MainWindowTest::textsFromFile_showLiterally_data()
@@ -436,6 +463,83 @@ void MainWindowTest::load_showsBusyCursorUntilListsAreBuilt()
     QCOMPARE(cursorsWhileListing, QList<int>(cursorsWhileListing.size(), Qt::WaitCursor));
     QCOMPARE(normalCursorUnderMessage, fails);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void MainWindowTest::toolTip_showsTheRowOnOneLineWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("shown"); // ending in "…": that far, then cut
+
+    const QString name =
+        QStringLiteral("Path/To/A/Function/Whose/Name/Has/Many/Parts/Split/By/Slashes/Like/A/File/Path");
+    QTest::newRow("long name") << name << name;
+    QTest::newRow("line breaks") << "one\r\ntwo\rthree\nfour"
+                                 << "one⏎↵two⏎three↵four";
+    QTest::newRow("longest row") << QStringLiteral("Sized/").repeated(10922) << "Sized/Sized/…";
+    QTest::newRow("only line feeds") << QString(1597, u'\n') << "↵↵↵…";
+    QTest::newRow("markup") << "<b>bold</b> & <i>more</i>"
+                            << "<b>bold</b> & <i>more</i>";
+}
+
+// A row's tool tip shows it on one line, line breaks marked as in the list, no wider or
+// taller than the screen: a row that would be is cut short with a visible mark.
+void MainWindowTest::toolTip_showsTheRowOnOneLineWithinTheScreen()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, shown);
+    ListBox &list = m_viewer->list("lstFunctions");
+    ListBoxControl(list).setToolTipText(row);
+
+    const QString toolTip = toolTipShownOver(list);
+    const QWidget *tip = shownToolTip();
+    QVERIFY(tip);
+    const QString text = rendered(toolTip).text;
+    QToolTip::hideText();
+
+    if (shown.endsWith(u'…')) {
+        QVERIFY2(text.startsWith(shown.chopped(1)) && text.endsWith(u'…'), qPrintable(text.left(80)));
+        QVERIFY(text.size() < row.size());
+    } else {
+        QCOMPARE(text, shown);
+    }
+    QVERIFY2(tip->height() < 2 * QFontMetrics(QToolTip::font()).height(), "more than one line");
+    QVERIFY2(tip->width() <= list.screen()->availableGeometry().width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(tip->width())));
+}
+
+void MainWindowTest::control_usesTheDesktopsFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Control &control : kControls)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name);
+}
+
+// The lists and boxes in the desktop's font, the function's text in its fixed-width one;
+// a caption in the desktop's font at the largest size that fits its box, narrowed only at
+// a size where the font as it is does not fit.
+void MainWindowTest::control_usesTheDesktopsFonts()
+{
+    QFETCH(QString, name);
+    QWidget &widget = *control(qPrintable(name));
+    const QFont desktop = QApplication::font();
+    if (name == QLatin1String("lstFuncView")) {
+        QCOMPARE(widget.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        return;
+    }
+    const QString caption = widget.property("text").toString();
+    if (caption.isEmpty()) {
+        QCOMPARE(widget.font(), desktop);
+        return;
+    }
+    QCOMPARE(QFontInfo(widget.font()).family(), QFontInfo(desktop).family());
+    const int size = QFontInfo(widget.font()).pixelSize();
+    QVERIFY(size <= QFontInfo(desktop).pixelSize());
+    if (widget.font().stretch() != QFont::Unstretched) {
+        QFont unnarrowed = widget.font();
+        unnarrowed.setStretch(QFont::Unstretched);
+        widget.setFont(unnarrowed);
+        QVERIFY2(widget.sizeHint().width() > widget.width(), "narrowed where the font as it is fits");
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -2,6 +2,7 @@
 #include "tests/support/viewer_window.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +49,17 @@ QList<FunctionRecord> fixtureRecords()
     return records;
 }
 
+// A plain QListView of the list's rows, size, font and row height, its first row current.
+int plainListPageDownFromTop(const ListBox &list)
+{
+    ListViewOracle oracle(list);
+    if (!QTest::qWaitForWindowExposed(&oracle.view()))
+        return -1;
+    oracle.setCurrentRow(0);
+    QTest::keyClick(&oracle.view(), Qt::Key_PageDown);
+    return oracle.view().currentIndex().row();
+}
+
 } // namespace
 
 void SearchBoxKeysTest::initTestCase()
@@ -82,7 +94,12 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick_dat
     const QString functionBox = QStringLiteral("txtFuncSearch");
     const QString categoryBox = QStringLiteral("txtCatSearch");
     // -1 as expected row: wherever the key takes a plain QListView of the same rows and size.
+    // -2 as expected row: where Page Down from the first row takes a plain QListView.
     QTest::newRow("Down, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("End, nothing selected") << functionBox << functions << -1 << int(Qt::Key_End) << 39;
+    QTest::newRow("Home, nothing selected") << functionBox << functions << -1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("Page Down, nothing selected")
+        << functionBox << functions << -1 << int(Qt::Key_PageDown) << -2;
     QTest::newRow("Down") << functionBox << functions << 5 << int(Qt::Key_Down) << 6;
     QTest::newRow("Up") << functionBox << functions << 5 << int(Qt::Key_Up) << 4;
     QTest::newRow("Home") << functionBox << functions << 5 << int(Qt::Key_Home) << 0;
@@ -113,11 +130,14 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
         expectedRow = oracle.view().currentIndex().row();
         QVERIFY(expectedRow != startRow);
     }
+    if (expectedRow == -2)
+        expectedRow = plainListPageDownFromTop(listBox);
     m_viewer->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
     if (startRow >= 0)
         listBox.selectRow(startRow);
     searchBox.setFocus();
+    QCOMPARE(listBox.selectedRow() < 0, startRow < 0);
 
     QTest::keyClick(&searchBox, Qt::Key(key));
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -39,12 +40,32 @@ QString rowsInView(const QAbstractItemView &view)
     return shown;
 }
 
+// Rows as high as the list under test draws them (its rows are as high as its letters reach).
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+int rowHeightOf(const QListView &view)
+{
+    const QModelIndex first = view.model()->index(0, 0, view.rootIndex());
+    return first.isValid() ? view.visualRect(first).height() : view.fontMetrics().height();
+}
+
 } // namespace
 
 ListViewOracle::ListViewOracle(const QListView &like) : m_view(std::make_unique<QListView>())
 {
     auto *model = new QStringListModel(rowTexts(like), m_view.get());
     m_view->setModel(model);
+    m_view->setItemDelegate(new RowHeightDelegate(rowHeightOf(like), m_view.get()));
     // Each row is then as high as the first, as in the list under test.
     m_view->setUniformItemSizes(true);
     m_view->setVerticalScrollMode(like.verticalScrollMode());
