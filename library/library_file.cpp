@@ -1,7 +1,8 @@
 #include "library_file.h"
 
+#include "file_name_bytes.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +23,7 @@ QString systemError(int error)
 
 LibraryFile::Opened LibraryFile::open(const QString &fileName)
 {
-    const int descriptor = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(fileNameBytes(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return {std::nullopt, systemError(errno)};
     struct stat status {};
