@@ -35,8 +35,9 @@ QString platformTried()
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "vorlane-function-viewer: cannot open a display with Qt's \"%s\" platform; "
-                             "it needs a desktop session (DISPLAY or WAYLAND_DISPLAY)\n",
+        std::fprintf(stderr,
+                     "vorlane-function-viewer: cannot open a display with Qt's \"%s\" platform; "
+                     "it needs a desktop session (DISPLAY or WAYLAND_DISPLAY)\n",
                      qPrintable(platformTried()));
         std::fflush(stderr);
         // No clean-up to run: nothing has been shown or loaded yet.
