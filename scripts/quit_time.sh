@@ -58,7 +58,7 @@ measure() {
     xdotool key Down Return
     dialog="$(xdotool search --sync --onlyvisible --name '^(Load Function Library|Open)$' | head -1)"
     xdotool windowfocus --sync "$dialog"
-    xdotool type "$file"
+    xdotool type "$(basename "$file")"
     xdotool key Return
     while xdotool search --onlyvisible --name '^(Load Function Library|Open)$' >/dev/null; do sleep 0.1; done
     # The load ends while the window is busy; a menu opens only after it.
