@@ -58,6 +58,8 @@ measure() {
     xdotool key Down Return
     dialog="$(xdotool search --sync --onlyvisible --name '^(Load Function Library|Open)$' | head -1)"
     xdotool windowfocus --sync "$dialog"
+    # The name box takes keys once the dialog has settled.
+    sleep 0.5
     xdotool type "$(basename "$file")"
     xdotool key Return
     while xdotool search --onlyvisible --name '^(Load Function Library|Open)$' >/dev/null; do sleep 0.1; done

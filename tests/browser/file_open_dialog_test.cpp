@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Qt's own Open dialog as the viewer sets it up: where it opens, under which title, and
 // how it answers a name that names no file.
@@ -45,15 +47,27 @@ OpenDialogRequest libraryRequest(const QString &folder)
 void FileOpenDialogTest::show_opensInRequestedFolderUnderTitle_data()
 {
     QTest::addColumn<bool>("folderGiven");
-    QTest::newRow("the folder asked for") << true;
-    QTest::newRow("no folder: the working folder") << false;
+    QTest::addColumn<bool>("qtRemembersAnother");
+    QTest::newRow("the folder asked for") << true << false;
+    QTest::newRow("no folder: the working folder") << false << false;
+    QTest::newRow("asked for, Qt's last folder elsewhere") << true << true;
+    QTest::newRow("working folder, Qt's last folder elsewhere") << false << true;
 }
 
 void FileOpenDialogTest::show_opensInRequestedFolderUnderTitle()
 {
     QFETCH(bool, folderGiven);
+    QFETCH(bool, qtRemembersAnother);
     const QString folder = m_dir.filePath(QStringLiteral("libraries"));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
     QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(elsewhere));
+    // Where Qt's own dialog keeps the folder it last showed, in the test's own home.
+    QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    qtSettings.remove(QStringLiteral("FileDialog"));
+    if (qtRemembersAnother)
+        qtSettings.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(elsewhere));
+    qtSettings.sync();
     const QString working = QDir::currentPath();
     const QString expected = folderGiven ? folder : working;
     FileOpenDialog dialog(nullptr);
