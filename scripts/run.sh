@@ -3,7 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
 # Only what the viewer and its install need: the benchmarks would need Google Benchmark.
 scripts/build_viewer.sh build/release
 # Started beside the sample library: File > Load proposes it and one Enter opens it.

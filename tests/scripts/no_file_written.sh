@@ -4,7 +4,7 @@
 # so those exceptions can be named exactly:
 #   /dev/*                          terminals and /dev/null, which are not files
 #   $XDG_CACHE_HOME/fontconfig/*    the system's font caches, when fontconfig refreshes one
-#   $XDG_CONFIG_HOME/QtProject.conf Qt's open dialog remembering its last folder, with its
+#   $XDG_CONFIG_HOME/QtProject.conf Qt's open dialog writing the view it showed, with its
 #                                   lock file; QSettings writes both as unnamed temporary files
 #                                   (O_TMPFILE) in $XDG_CONFIG_HOME and links them in place
 #   $XDG_RUNTIME_DIR/*              the platform's per-user runtime folder
