@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 # dpkg-shlibdeps (in dpkg-dev) works out the package's library dependencies.
 scripts/setup.sh dpkg-dev lintian
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
-cmake --build build/release
+# The package holds what an install copies, which is what the run command builds.
+scripts/build_viewer.sh build/release
 (cd build/release && cpack -G DEB)
 
 package="$(ls -t build/release/vorlane-function-viewer_*.deb | head -1)"

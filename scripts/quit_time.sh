@@ -19,6 +19,8 @@ big="$work/million.vfv"
 build/release/bench/vfv_write_library 1000000 "$big"
 
 now() { date +%s%N; }
+# "Open" is the title a build before the dialog had one of its own shows.
+dialog_title='^(Load Function Library|Open)$'
 main_window() { xdotool search --sync --onlyvisible --name '^Vorlane Tarvos Function Viewer$' 2>/dev/null | head -1; }
 # What a window manager sends when the user closes a window, WM_DELETE_WINDOW; prints the
 # time it is sent.
@@ -56,13 +58,16 @@ measure() {
     xdotool mousemove --window "$window" 15 10 click 1
     sleep 0.3
     xdotool key Down Return
-    dialog="$(xdotool search --sync --onlyvisible --name '^(Load Function Library|Open)$' | head -1)"
-    xdotool windowfocus --sync "$dialog"
-    # The name box takes keys once the dialog has settled.
-    sleep 0.5
-    xdotool type "$(basename "$file")"
-    xdotool key Return
-    while xdotool search --onlyvisible --name '^(Load Function Library|Open)$' >/dev/null; do sleep 0.1; done
+    xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null 2>&1 || true
+    # Keys sent before the dialog has settled are lost, so they are sent again until it goes.
+    while dialog="$(xdotool search --onlyvisible --name "$dialog_title" 2>/dev/null | head -1)" && [ -n "$dialog" ]; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        sleep 0.5
+        xdotool key ctrl+a
+        xdotool type "$(basename "$file")"
+        xdotool key Return
+        sleep 1
+    done
     # The load ends while the window is busy; a menu opens only after it.
     sleep "$3"
     xdotool windowfocus --sync "$window"
