@@ -1,6 +1,13 @@
 #include "file_open_dialog.h"
 
+#include "library/file_name_bytes.h"
+#include "library/shown_file_name.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,12 +20,54 @@ QStringList nameFilters(const QList<FileFilter> &filters)
     return result;
 }
 
+bool existsFollowingLinks(const QString &fileName)
+{
+    struct stat status {};
+    return ::stat(fileNameBytes(fileName).constData(), &status) == 0;
+}
+
+// Qt's own widget dialog answers a name that names nothing with a message box that takes
+// the name for rich text: a dangling link named <img src=...> would make it read any file.
+// Here such a name is answered first, in plain text. The desktop's dialogs never hand
+// over a name that does not exist, and make no widgets of Qt's.
+class LibraryFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (usesQtWidgets() && fileMode() == ExistingFile) {
+            for (const QString &file : selectedFiles()) {
+                if (!existsFollowingLinks(file)) {
+                    sayNotFound(file);
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool usesQtWidgets() const { return findChild<QWidget *>(QStringLiteral("fileNameEdit")) != nullptr; }
+
+    void sayNotFound(const QString &file)
+    {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                            .arg(shownFileName(QFileInfo(file).fileName())),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
+
 } // namespace
 
 OpenDialogAnswer FileOpenDialog::show(const OpenDialogRequest &request)
 {
-    QFileDialog dialog(m_parent);
+    LibraryFileDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("cdlgOpen"));
+    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog shows the rest of a filter as given; the desktop's dialogs name a
     // filter as they see fit.
@@ -32,6 +81,9 @@ OpenDialogAnswer FileOpenDialog::show(const OpenDialogRequest &request)
     dialog.setNameFilters(filters);
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters.first());
+    // Set in every dialog, Qt's and the desktop's alike; the proposed name is then taken
+    // in that folder.
+    dialog.setDirectory(request.folder.isEmpty() ? QDir::currentPath() : request.folder);
     dialog.selectFile(request.proposedFileName);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -31,11 +31,19 @@ ListBox::ListBox(QWidget *parent, RowDelegate *delegate) : FixedRowListView(pare
 void ListBox::setRows(const QStringList &rows)
 {
     m_model.setRows(rows);
+    m_emptyText.rowsChanged(rowCount() == 0);
 }
 
 void ListBox::setPickedRows(const QStringList &texts, std::vector<int> picked)
 {
     m_model.setPickedRows(texts, std::move(picked));
+    m_emptyText.rowsChanged(rowCount() == 0);
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    if (!m_emptyText.paint(rowCount() == 0))
+        FixedRowListView::paintEvent(event);
 }
 
 QStringList ListBox::rows() const

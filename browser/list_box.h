@@ -1,5 +1,6 @@
 #pragma once
 
+#include "empty_list_text.h"
 #include "fixed_row_list_view.h"
 #include "library/list_control.h"
 #include "row_tool_tip.h"
@@ -26,11 +27,14 @@ public:
     // -1 when no row is selected.
     int selectedRow() const;
     void selectRow(int row);
+    // Said in the list while it has no rows; see EmptyListText.
+    void setEmptyText(const QString &text) { m_emptyText.setText(text, rowCount() == 0); }
 
 signals:
     void rowClicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -40,6 +44,7 @@ protected:
 
 private:
     RowsModel m_model;
+    EmptyListText m_emptyText{*this};
     // While set, the caller of a selection change emits rowClicked itself.
     bool m_callerReports = false;
 };
@@ -64,6 +69,7 @@ public:
     void setSelectedIndex(int row) override { m_box.selectRow(row); }
     void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
     void setToolTipText(const QString &text) override { m_box.setToolTip(rowToolTip(text, m_box)); }
+    void setEmptyText(const QString &text) override { m_box.setEmptyText(text); }
 
 private:
     ListBox &m_box;

@@ -1,7 +1,9 @@
 #include "function_library.h"
 
+#include "counted_words.h"
 #include "library_file.h"
 #include "library_reader.h"
+#include "shown_file_name.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,14 +22,14 @@ QString failedRead(const QString &fileName, const ReadResult &read)
 {
     switch (read.failure) {
     case ReadResult::Failure::NotALibrary:
-        return tr("\"%1\" is not a function library file: %2.").arg(fileName, read.detail);
+        return tr("\"%1\" is not a function library file: %2.").arg(shownFileName(fileName), read.detail);
     case ReadResult::Failure::Damaged:
-        return tr("\"%1\" is damaged: %2.").arg(fileName, read.detail);
+        return tr("\"%1\" is damaged: %2.").arg(shownFileName(fileName), read.detail);
     case ReadResult::Failure::Unreadable:
     case ReadResult::Failure::None:
         break;
     }
-    return tr("\"%1\" cannot be read: %2.").arg(fileName, read.detail);
+    return tr("\"%1\" cannot be read: %2.").arg(shownFileName(fileName), read.detail);
 }
 
 } // namespace
@@ -36,7 +38,8 @@ QString notEnoughMemoryToLoad(const QString &fileName)
 {
     constexpr qint64 kMegabyte = 1024 * 1024;
     const qint64 megabytes = (QFileInfo(fileName).size() + kMegabyte - 1) / kMegabyte;
-    return tr("There is not enough memory to load \"%1\" (%2 MB).").arg(fileName).arg(megabytes);
+    return tr("There is not enough memory to load \"%1\" (%2 MB).")
+        .arg(shownFileName(fileName), groupedNumber(megabytes));
 }
 
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
@@ -46,7 +49,7 @@ LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
         {
             LibraryFile::Opened opened = LibraryFile::open(fileName);
             if (!opened.file)
-                return {tr("\"%1\" cannot be opened: %2.").arg(fileName, opened.error)};
+                return {tr("\"%1\" cannot be opened: %2.").arg(shownFileName(fileName), opened.error)};
             ReadResult read = readLibrary(*opened.file);
             if (!read.table)
                 return {failedRead(fileName, read)};

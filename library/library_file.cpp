@@ -1,12 +1,14 @@
 #include "library_file.h"
 
+#include "file_name_bytes.h"
+
 #include <QCoreApplication>
 
 #include <utility>
 
 LibraryFile::Opened LibraryFile::open(const QString &fileName)
 {
-    const SystemCalls::OpenedFile opened = SystemCalls::openForReading(fileName.toUtf8().constData());
+    const SystemCalls::OpenedFile opened = SystemCalls::openForReading(fileNameBytes(fileName).constData());
     if (opened.error != 0)
         return {std::nullopt, qt_error_string(opened.error)};
     if (!opened.ordinary)

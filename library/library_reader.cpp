@@ -1,6 +1,7 @@
 #include "library_reader.h"
 
 #include "category_index.h"
+#include "counted_words.h"
 #include "windows1252.h"
 
 #include <QCoreApplication>
@@ -35,14 +36,15 @@ public:
     {
         if (m_size < kHeaderSize)
             return failure(ReadResult::Failure::NotALibrary,
-                           tr("it is %1 bytes long, too short for the header of one").arg(m_size));
+                           tr("it is %1 long, too short for the header of one").arg(byteCount(m_size)));
         if (!fill(kHeaderSize))
             return std::move(m_result);
         const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
-        if (upperIndex < 0)
-            return failure(
-                ReadResult::Failure::NotALibrary,
-                tr("its header announces a negative number of functions (last index %1)").arg(upperIndex));
+        // A last index of -1 is a library of no functions.
+        if (upperIndex < -1)
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("its header announces a negative number of functions (last index %1)")
+                               .arg(groupedNumber(upperIndex)));
         const qint64 recordCount = qint64(upperIndex) + 1;
         // The table numbers its records with int, so the largest header is refused even when
         // a file of some 26 GB could hold that many records.
@@ -50,9 +52,8 @@ public:
             std::min<qint64>((m_size - kHeaderSize) / kSmallestRecord, std::numeric_limits<int>::max());
         if (recordCount > mostRecords)
             return failure(ReadResult::Failure::NotALibrary,
-                           tr("its header announces %1 functions, but the file can hold at most %2")
-                               .arg(recordCount)
-                               .arg(mostRecords));
+                           tr("its header announces %1, but the file can hold at most %2")
+                               .arg(functionCount(recordCount), functionCount(mostRecords)));
         return readRecords(static_cast<int>(recordCount));
     }
 
@@ -126,7 +127,8 @@ private:
             return true;
         if (end > m_size) {
             note(ReadResult::Failure::Damaged,
-                 tr("it ends inside function %1 of %2").arg(record + 1).arg(recordCount));
+                 tr("it ends inside function %1 of %2")
+                     .arg(groupedNumber(record + 1), groupedNumber(recordCount)));
             return false;
         }
         const qint64 certain = std::min(m_size, end + laterBytes);

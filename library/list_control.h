@@ -26,4 +26,7 @@ public:
     virtual void setSelectedIndex(int row) = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual void setToolTipText(const QString &text) = 0;
+    // What the list says in its place while it has no rows, never as a row; empty for
+    // nothing.
+    virtual void setEmptyText(const QString &text) = 0;
 };

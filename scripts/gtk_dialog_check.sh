@@ -84,7 +84,7 @@ expect "first filter: the .vfv files, the proposed one selected" "$("$read_tree"
 Chosen.vfv"
 xdotool mousemove 1279 1023 # no tool tip in the picture
 sleep 0.5
-import -window root -crop "$("$read_tree" geometry 'file chooser' '')" +repage "$output"
+import -window root -crop "$("$read_tree" geometry 'file chooser' 'Load Function Library')" +repage "$output"
 
 click "$("$read_tree" centre 'combo box' 'Vorlane Function Viewer Files ')"
 sleep 0.5

@@ -3,10 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-# Only what the viewer needs: the benchmarks would need Google Benchmark.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=OFF
-cmake --build build/release --target vorlane-function-viewer sample_library
+# Only what the viewer and its install need: the benchmarks would need Google Benchmark.
+scripts/build_viewer.sh build/release
 # Started beside the sample library: File > Load proposes it and one Enter opens it.
 cd build/release/samples
 exec ../app/vorlane-function-viewer

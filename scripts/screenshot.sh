@@ -34,10 +34,10 @@ main="$(focus '^Vorlane Tarvos Function Viewer$')"
 xdotool mousemove --window "$main" 15 10 click 1
 sleep 0.5
 keys Down Return
-focus '^Open$' >/dev/null
+focus '^Load Function Library$' >/dev/null
 sleep 0.5
 keys Return
-while xdotool search --onlyvisible --name '^Open$' >/dev/null; do sleep 0.1; done
+while xdotool search --onlyvisible --name '^Load Function Library$' >/dev/null; do sleep 0.1; done
 
 focus '^Vorlane Tarvos Function Viewer$' >/dev/null
 keys ctrl+l Tab Down Down Down Down    # category "Inventory", from its search box

@@ -1,5 +1,6 @@
 #include "category_list.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 // After a load the list is empty and takes the table's categories as they are; only
@@ -25,11 +26,13 @@ void CategoryList::appendMissing(const QStringList &categories)
 
 void CategoryList::replaceRows(const QStringList &rows)
 {
+    m_control.setEmptyText(QString());
     m_control.setRows(rows);
 }
 
 void CategoryList::showPicked(const QStringList &names, const std::vector<int> &picked)
 {
+    m_control.setEmptyText(QCoreApplication::translate("CategoryList", "No category matches the search."));
     m_control.setPickedRows(names, picked);
 }
 

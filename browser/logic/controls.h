@@ -55,6 +55,9 @@ struct FileFilter {
 };
 
 struct OpenDialogRequest {
+    QString title;
+    // Where it opens; empty for the working folder.
+    QString folder;
     QList<FileFilter> filters; // the first one is chosen initially
     QString proposedFileName;
     bool fileMustExist = false;

@@ -12,14 +12,16 @@
 // search built its rows, so that only a search's own result shows what it matched.
 class FunctionList {
 public:
-    FunctionList(ListControl &control, MatchHighlight &highlight) : m_control(control), m_highlight(highlight)
-    {
-    }
+    // Empty, saying how to load a library.
+    FunctionList(ListControl &control, MatchHighlight &highlight);
 
     // Shows the names of the given records, in the order given, in one update; builtBy is
     // the function search that chose them, nothing for any other rebuild.
+    // With no records, it says why: nothing matched the search, or the table or the
+    // category has no function.
     void showRecords(const FunctionTable &table, std::vector<int> records,
                      const std::optional<FunctionSearch> &builtBy);
+    // Nothing loaded: it says how to load a library.
     void clear();
 
     // The record shown in the selected row; nothing when no row is selected.

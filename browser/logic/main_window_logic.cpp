@@ -1,12 +1,17 @@
 #include "main_window_logic.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <new>
 
 namespace {
 
-OpenDialogRequest libraryFileRequest()
+OpenDialogRequest libraryFileRequest(const QString &folder)
 {
     OpenDialogRequest request;
+    request.title = QCoreApplication::translate("MainWindowLogic", "Load Function Library");
+    request.folder = folder;
     // "All Files" lists every file: a "*.*" pattern would hide names without a dot.
     request.filters = {
         {QStringLiteral("Vorlane Function Viewer Files (*.vfv) "), QStringLiteral("*.vfv")},
@@ -188,7 +193,7 @@ SearchStyle MainWindowLogic::searchStyle() const
 // The chosen file; nothing when the user cancelled or the dialog failed.
 std::optional<QString> MainWindowLogic::ShowOpenDialog()
 {
-    const OpenDialogAnswer answer = m_controls.cdlgOpen.show(libraryFileRequest());
+    const OpenDialogAnswer answer = m_controls.cdlgOpen.show(libraryFileRequest(m_lastLibraryFolder));
     switch (answer.outcome) {
     case OpenDialogAnswer::Outcome::Confirmed:
         return answer.fileName;
@@ -215,12 +220,30 @@ QString MainWindowLogic::loadAndList(const QString &fileName)
         if (result.loaded())
             m_categoryList.replaceRows({});
         listTable();
+        if (result.loaded()) {
+            forgetDetailsOfReplacedTable();
+            rememberFolderOf(fileName);
+        }
         return result.error;
     } catch (const std::bad_alloc &) {
         m_library.restore(before);
         listTableAgain(categoryRows);
         return notEnoughMemoryToLoad(fileName);
     }
+}
+
+// The details and tool tips showed records of the table just discarded.
+void MainWindowLogic::forgetDetailsOfReplacedTable()
+{
+    m_controls.lstFuncView.clear();
+    m_controls.lstDesc.clear();
+    m_controls.lstFunctions.setToolTipText(QString());
+    m_controls.lstFuncView.setToolTipText(QString());
+}
+
+void MainWindowLogic::rememberFolderOf(const QString &fileName)
+{
+    m_lastLibraryFolder = QFileInfo(fileName).absolutePath();
 }
 
 void MainWindowLogic::listTable()

@@ -73,6 +73,8 @@ private:
     std::optional<QString> ShowOpenDialog();
 
     QString loadAndList(const QString &fileName);
+    void forgetDetailsOfReplacedTable();
+    void rememberFolderOf(const QString &fileName);
     void listTable();
     void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
@@ -82,4 +84,7 @@ private:
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
+    // The folder of the library loaded last in this run, where the open dialog opens;
+    // empty before the first load, for the working folder.
+    QString m_lastLibraryFolder;
 };

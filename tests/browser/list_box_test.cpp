@@ -1,6 +1,7 @@
 #include "browser/list_box.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -98,6 +99,7 @@ private slots:
     void pickedRows_areTheTextsAtTheIndexes_data();
     void pickedRows_areTheTextsAtTheIndexes();
     void hundredsOfMillionsOfRows_reachTheirLastRows();
+    void emptyText_isDrawnAndToldOnlyWhileNoRows();
 
 private:
     // The list comes after a text box that has the focus.
@@ -294,6 +296,35 @@ void ListBoxTest::hundredsOfMillionsOfRows_reachTheirLastRows()
     QCOMPARE(list.currentIndex(), above);
     QVERIFY(list.selectionModel()->isSelected(above));
     QCOMPARE(list.visualRect(rows.index(0)).bottom() < 0, true);
+}
+
+// Drawn in the empty list and told to screen readers as its description; no row is added
+// for it, and once rows come the list looks and reads as before.
+void ListBoxTest::emptyText_isDrawnAndToldOnlyWhileNoRows()
+{
+    m_box->setAccessibleDescription(QStringLiteral("The rows"));
+    m_box->setRows({});
+    QApplication::processEvents();
+    const QImage blank = m_box->viewport()->grab().toImage();
+    const QString text = QStringLiteral("Nothing here yet.");
+
+    m_box->setEmptyText(text);
+    QApplication::processEvents();
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Description), text);
+    QCOMPARE(reader->childCount(), 0);
+    QCOMPARE(m_box->rowCount(), 0);
+    QVERIFY(m_box->viewport()->grab().toImage() != blank);
+
+    m_box->setRows({"zero"});
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The rows"));
+    m_box->setRows({});
+    QCOMPARE(reader->text(QAccessible::Description), text);
+    m_box->setEmptyText(QString());
+    QApplication::processEvents();
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The rows"));
+    QCOMPARE(m_box->viewport()->grab().toImage(), blank);
 }
 
 QTEST_MAIN(ListBoxTest)

@@ -18,6 +18,7 @@ foreach(file
         share/man/man1/vorlane-function-viewer.1.gz
         share/doc/vorlane-function-viewer/copyright
         share/doc/vorlane-function-viewer/changelog.gz
+        share/doc/vorlane-function-viewer/README.md
         share/vorlane-function-viewer/VorlaneJ.vfv)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "missing from the install tree: ${file}")

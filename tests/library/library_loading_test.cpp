@@ -1,15 +1,18 @@
 #include "library/function_library.h"
 #include "library/library_file.h"
 #include "library/library_reader.h"
+#include "library/shown_file_name.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/allocation_watch.h"
 #include "tests/support/process_memory.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -99,12 +102,15 @@ class LibraryLoadingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void loadExampleFile_givesItsOneRecord();
     void loadHeaderN_givesNPlusOneRecords_data();
     void loadHeaderN_givesNPlusOneRecords();
     void loadEmptyFields_givesEmptyTexts();
+    void loadHeaderMinusOne_givesLibraryOfNoFunctions();
+    void loadNameNotUtf8_asTheDialogHandsItOver();
     void loadSecondFile_replacesFirst();
     void loadDuplicateNames_keepsBothInFileOrder();
     void loadEveryByteValue_decodesAsWindows1252();
@@ -139,6 +145,13 @@ private:
     FunctionLibrary m_library;
     int m_filesWritten = 0;
 };
+
+// The messages below are compared in the locale that groups no digits; how they are
+// grouped elsewhere is the counted words' own test.
+void LibraryLoadingTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
 
 void LibraryLoadingTest::init()
 {
@@ -228,6 +241,35 @@ void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts()
              (QList<QStringList>{fieldsOf(FunctionRecord()), fieldsOf(sparse)}));
     QCOMPARE(m_library.table()->categoryIndex(0), -1);
     QVERIFY(m_library.table()->categories().isEmpty());
+}
+
+void LibraryLoadingTest::loadHeaderMinusOne_givesLibraryOfNoFunctions()
+{
+    QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Old"), QStringLiteral("Kept"))).bytes()));
+
+    QVERIFY(load(LibraryBytes().bytesWithUpperIndex(-1)));
+    QCOMPARE(m_library.table()->UpperIndex(), -1);
+    QVERIFY(m_library.table()->names().isEmpty());
+    QVERIFY(m_library.table()->categories().isEmpty());
+}
+
+// Qt decodes each byte of a name that is not valid UTF-8 as U+FFFD, and a dialog hands
+// over that decoding; the load finds the one file it stands for.
+void LibraryLoadingTest::loadNameNotUtf8_asTheDialogHandsItOver()
+{
+    const QByteArray onDisk = QFile::encodeName(m_dir.path()) + "/caf\xe9.vfv";
+    const QString handedOver = m_dir.filePath(QStringLiteral("caf\uFFFD.vfv"));
+    QCOMPARE(QFile::decodeName(onDisk), handedOver);
+    // Qt would write under the decoded name, so the file is made under its bytes.
+    std::FILE *file = std::fopen(onDisk.constData(), "wbx");
+    QVERIFY(file);
+    const QByteArray bytes = LibraryBytes().add(named(QStringLiteral("Caf"))).bytes();
+    QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
+    QCOMPARE(std::fclose(file), 0);
+
+    const LoadResult result = m_library.LoadLibraryFile(handedOver);
+    QVERIFY2(result.loaded(), qPrintable(result.error));
+    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Caf")});
 }
 
 void LibraryLoadingTest::loadSecondFile_replacesFirst()
@@ -371,12 +413,13 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data()
 {
     QTest::addColumn<qint32>("upperIndex");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("-1") << qint32(-1) << QStringLiteral("negative");
+    QTest::newRow("-2") << qint32(-2) << QStringLiteral("negative number of functions (last index -2)");
     QTest::newRow("most negative") << std::numeric_limits<qint32>::min()
                                    << QStringLiteral("is not a function library file: its header announces "
                                                      "a negative number of functions");
     QTest::newRow("one record too many")
-        << qint32(1) << QStringLiteral("its header announces 2 functions, but the file can hold at most 1.");
+        << qint32(1)
+        << QStringLiteral("its header announces 2 functions, but the file can hold at most 1 function.");
     QTest::newRow("0x00FFFFFF") << qint32(0x00FFFFFF) << QStringLiteral("announces 16777216 functions");
     QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 functions");
 }
@@ -478,11 +521,11 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     QCOMPARE(read.bytesRead, 4);
     QCOMPARE(read.detail,
              QStringLiteral("its header announces 1867915300 functions, but the file can hold at "
-                            "most 536870911"));
+                            "most 536870911 functions"));
 
     const LoadResult result = m_library.LoadLibraryFile(fileName);
-    QCOMPARE(result.error,
-             QStringLiteral("\"%1\" is not a function library file: %2.").arg(fileName, read.detail));
+    QCOMPARE(result.error, QStringLiteral("\"%1\" is not a function library file: %2.")
+                               .arg(shownFileName(fileName), read.detail));
 }
 
 // Every large heap request of a load is refused in turn: each time the load says so and

@@ -21,6 +21,7 @@ public:
     void setSelectedIndex(int) override {}
     void setEnabled(bool) override {}
     void setToolTipText(const QString &) override {}
+    void setEmptyText(const QString &) override {}
 
     QStringList rows;
 };

@@ -9,7 +9,7 @@
 #                                   fontconfig keeps them (in the home, or in
 #                                   /var/cache/fontconfig when it runs as root while fonts
 #                                   are being installed), so they are known by name
-#   $XDG_CONFIG_HOME/QtProject.conf Qt's open dialog remembering its last folder, with its
+#   $XDG_CONFIG_HOME/QtProject.conf Qt's open dialog writing the view it showed, with its
 #                                   lock file; QSettings writes both as unnamed temporary files
 #                                   (O_TMPFILE) in $XDG_CONFIG_HOME and links them in place
 #   $XDG_RUNTIME_DIR/*              the platform's per-user runtime folder

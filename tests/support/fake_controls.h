@@ -31,12 +31,14 @@ public:
     void setSelectedIndex(int row) override;
     void setEnabled(bool isEnabled) override { enabled = isEnabled; }
     void setToolTipText(const QString &text) override { toolTip = text; }
+    void setEmptyText(const QString &text) override { emptyText = text; }
 
     std::function<void()> onClick;
     QStringList rows;
     int selected = -1;
     bool enabled = true;
     QString toolTip;
+    QString emptyText;
 
 private:
     QString m_name;

@@ -64,7 +64,8 @@ void CategoryListsTest::load_listsCategoriesAndFunctionsOfFirstCategory()
 
 // The first row is selected through the list, so the category click refreshes the
 // function list right away; the load then refreshes it once more and saves the names.
-// A cancelled load selects the first row again even when it is selected already.
+// A cancelled load selects the first row again even when it is selected already. Once
+// the new table is listed, the details of the old one go.
 void CategoryListsTest::loadSequence_selectsFirstCategoryNestedBeforeGoingOn()
 {
     LogicHarness h;
@@ -73,7 +74,9 @@ void CategoryListsTest::loadSequence_selectsFirstCategoryNestedBeforeGoingOn()
 
     h.load(libraryOf({"A:a1", "B:b1", "A:a2"}));
 
-    QCOMPARE(h.log.mid(h.log.size() - expectedEnd.size() - 1), CallLog{"lstCat.setRows(A,B)"} + expectedEnd);
+    const CallLog detailsGone{"lstFuncView.clear", "lstDesc.clear"};
+    QCOMPARE(h.log.mid(h.log.size() - expectedEnd.size() - detailsGone.size() - 1),
+             CallLog{"lstCat.setRows(A,B)"} + expectedEnd + detailsGone);
     QCOMPARE(h.log.count("lstCat_Click"), 1);
 
     h.log.clear();

@@ -14,6 +14,8 @@ private slots:
     void descriptionWithoutCarriageReturn_leavesDescriptionEmpty();
     void rebuildingLists_keepsDetailsAndToolTip_data();
     void rebuildingLists_keepsDetailsAndToolTip();
+    void loadReplacingTable_emptiesDetailsAndToolTips_data();
+    void loadReplacingTable_emptiesDetailsAndToolTips();
     void clickOnFunctionText_setsItsToolTip();
 };
 
@@ -92,9 +94,9 @@ void FunctionDetailsTest::rebuildingLists_keepsDetailsAndToolTip_data()
     QTest::newRow("category search") << UserAction([](LogicHarness &h) { h.type(h.txtCatSearch, "S"); });
     QTest::newRow("other category clicked") << UserAction([](LogicHarness &h) { h.clickRow(h.lstCat, 1); });
     QTest::newRow("filter switched off") << UserAction([](LogicHarness &h) { h.toggleCheckBox(); });
-    QTest::newRow("another file loaded")
-        << UserAction([](LogicHarness &h) { h.load(libraryOf({"Other:Unrelated"})); });
     QTest::newRow("load cancelled") << UserAction([](LogicHarness &h) { h.cancelLoad(); });
+    QTest::newRow("load failed") << UserAction(
+        [](LogicHarness &h) { h.loadFile(h.writeFile(QByteArray(3, '\0'))); });
 }
 
 void FunctionDetailsTest::rebuildingLists_keepsDetailsAndToolTip()
@@ -104,11 +106,40 @@ void FunctionDetailsTest::rebuildingLists_keepsDetailsAndToolTip()
     h.load(detailedLibrary());
     h.clickRow(h.lstFunctions, 1);
 
+    h.clickRow(h.lstFuncView, 0);
+
     rebuild(h);
 
     QCOMPARE(h.lstFunctions.toolTip, QStringLiteral("Clear"));
+    QCOMPARE(h.lstFuncView.toolTip, QStringLiteral("Clear()"));
     QCOMPARE(h.lstFuncView.rows, QStringList{"Clear()"});
     QCOMPARE(h.lstDesc.rows, QStringList{"Empties the screen."});
+}
+
+void FunctionDetailsTest::loadReplacingTable_emptiesDetailsAndToolTips_data()
+{
+    QTest::addColumn<QByteArray>("next");
+    QTest::newRow("another library") << libraryOf({"Other:Unrelated"}).bytes();
+    QTest::newRow("the same library again") << detailedLibrary().bytes();
+    QTest::newRow("a library of no functions") << LibraryBytes().bytes();
+}
+
+// What they showed belonged to records just discarded.
+void FunctionDetailsTest::loadReplacingTable_emptiesDetailsAndToolTips()
+{
+    QFETCH(QByteArray, next);
+    LogicHarness h;
+    h.load(detailedLibrary());
+    h.clickRow(h.lstFunctions, 1);
+    h.clickRow(h.lstFuncView, 0);
+
+    h.loadFile(h.writeFile(next));
+
+    QCOMPARE(h.lstFunctions.toolTip, QString());
+    QCOMPARE(h.lstFuncView.toolTip, QString());
+    QCOMPARE(h.lstFuncView.rows, QStringList());
+    QCOMPARE(h.lstDesc.rows, QStringList());
+    QVERIFY(h.messageBox.messages.isEmpty());
 }
 
 // The description list has no click handling: its tool tip stays unset.

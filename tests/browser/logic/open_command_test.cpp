@@ -1,7 +1,10 @@
 #include "tests/support/allocation_watch.h"
 #include "tests/support/logic_harness.h"
 
+#include "library/shown_file_name.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // File > Load: what the dialog is asked for, and how the lists follow a load, a
@@ -11,12 +14,14 @@ class OpenCommandTest : public QObject {
 
 private slots:
     void everyUse_asksForExistingLibraryFileProposingSameName();
+    void dialog_opensInFolderOfLibraryLoadedLast();
     void cancelBeforeAnyLoad_listsNothingAndSavesNoNames();
     void cancelAfterCategorySearch_appendsMissingCategoriesAndSelectsFirstRow();
     void dialogFailure_showsMessageAndLoadsNothing();
     void failedLoad_showsMessageNamingFileAndKeepsOldTable_data();
     void failedLoad_showsMessageNamingFileAndKeepsOldTable();
     void secondLoad_listsOnlyNewTablesCategories();
+    void libraryOfNoFunctions_loadsWithEmptyListsAndNoMessage();
     void secondLoad_dropsRowsLeftByCategorySearch();
     void confirmedEmptyFileName_loadsNothingAndListsAgain();
     void load_showsBusyCursorFromDialogToLists_data();
@@ -52,6 +57,35 @@ void OpenCommandTest::everyUse_asksForExistingLibraryFileProposingSameName()
         QVERIFY(request.fileMustExist);
         QVERIFY(request.hideReadOnlyBox);
     }
+}
+
+// Before the first load it opens in the working folder; a cancelled or failed load
+// changes nothing.
+void OpenCommandTest::dialog_opensInFolderOfLibraryLoadedLast()
+{
+    LogicHarness h;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString firstLibrary = first.filePath(QStringLiteral("one.vfv"));
+    const QString secondLibrary = second.filePath(QStringLiteral("two.vfv"));
+    QVERIFY(writeBytesToFile(firstLibrary, fruitLibrary().bytes()));
+    QVERIFY(writeBytesToFile(secondLibrary, fruitLibrary().bytes()));
+    const QString damaged = second.filePath(QStringLiteral("damaged.vfv"));
+    QVERIFY(writeBytesToFile(damaged, QByteArray(3, '\0')));
+
+    h.cancelLoad();
+    h.loadFile(firstLibrary);
+    h.cancelLoad();
+    h.loadFile(damaged);
+    h.loadFile(secondLibrary);
+    h.cancelLoad();
+
+    QStringList folders;
+    for (const OpenDialogRequest &request : std::as_const(h.cdlgOpen.requests)) {
+        QCOMPARE(request.title, QStringLiteral("Load Function Library"));
+        folders.append(request.folder);
+    }
+    QCOMPARE(folders, (QStringList{{}, {}, first.path(), first.path(), first.path(), second.path()}));
 }
 
 void OpenCommandTest::cancelBeforeAnyLoad_listsNothingAndSavesNoNames()
@@ -115,7 +149,7 @@ void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable_data()
     QTest::newRow("file ends inside a record")
         << whole.left(whole.size() - 1) << QStringLiteral("damaged: it ends inside function 2 of 2");
     QTest::newRow("negative record index")
-        << libraryOf({"D:date"}).bytesWithUpperIndex(-1) << QStringLiteral("negative");
+        << libraryOf({"D:date"}).bytesWithUpperIndex(-2) << QStringLiteral("negative");
     QTest::newRow("too short for the header") << QByteArray("\x01\x00", 2) << QStringLiteral("too short");
 }
 
@@ -140,6 +174,22 @@ void OpenCommandTest::failedLoad_showsMessageNamingFileAndKeepsOldTable()
     QCOMPARE(h.lstCat.selected, 0);
     QCOMPARE(h.lstFunctions.rows, QStringList{"cherry"});
     QCOMPARE(h.savedCategoryNames(), (QStringList{"C", "A", "B"}));
+}
+
+// A header of -1 announces no function at all.
+void OpenCommandTest::libraryOfNoFunctions_loadsWithEmptyListsAndNoMessage()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+
+    h.load(LibraryBytes());
+
+    QVERIFY(h.messageBox.messages.isEmpty());
+    QVERIFY(h.library.table());
+    QCOMPARE(h.tableNames(), QStringList());
+    QCOMPARE(h.lstCat.rows, QStringList());
+    QCOMPARE(h.lstFunctions.rows, QStringList());
+    QCOMPARE(h.savedCategoryNames(), QStringList());
 }
 
 void OpenCommandTest::secondLoad_listsOnlyNewTablesCategories()
@@ -261,7 +311,7 @@ void OpenCommandTest::outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary()
         ++failedPoints;
         QCOMPARE(h.messageBox.messages.size(), 1);
         QCOMPARE(h.messageBox.messages[0].text,
-                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(big));
+                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(shownFileName(big)));
         QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
         QCOMPARE(h.tableNames(), (QStringList{"apple", "banana"}));
         QCOMPARE(h.lstCat.rows, (QStringList{"A", "B"}));
@@ -320,7 +370,7 @@ void OpenCommandTest::outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionL
             continue;
         QCOMPARE(h.messageBox.messages.size(), 1);
         QCOMPARE(h.messageBox.messages[0].text,
-                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(laterFile));
+                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(shownFileName(laterFile)));
         QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
         QCOMPARE(h.tableNames().size(), 5000);
         QCOMPARE(h.tableNames().constFirst(), QStringLiteral("earlier0"));
