@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
+// MSVC never defines __SSE2__, but every x64 processor has SSE2.
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#define VFV_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -11,7 +13,7 @@ namespace {
 
 // For each prefix of the text, the length of its longest proper prefix that is also
 // its suffix: "ABAAB" => 0 0 1 1 2.
-std::vector<qsizetype> bordersOf(QStringView text)
+std::vector<qsizetype> bordersOf(QByteArrayView text)
 {
     std::vector<qsizetype> borders(text.size(), 0);
     for (qsizetype at = 1, border = 0; at < text.size(); ++at) {
@@ -26,7 +28,31 @@ std::vector<qsizetype> bordersOf(QStringView text)
 
 } // namespace
 
-TextOccurrences::TextOccurrences(QStringView searched, QStringView text) : m_searched(searched), m_text(text)
+qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
+                       qsizetype distance)
+{
+    qsizetype at = from;
+#if defined(VFV_SSE2)
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i lasts = _mm_set1_epi8(last);
+    for (; at + 16 <= end; at += 16) {
+        const __m128i starting = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + distance));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(starting, firsts), _mm_cmpeq_epi8(ending, lasts));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0)
+            return at + std::countr_zero(mask);
+    }
+#endif
+    for (; at < end; ++at) {
+        if (data[at] == first && data[at + distance] == last)
+            return at;
+    }
+    return -1;
+}
+
+TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text)
+    : m_searched(searched)
+    , m_text(text)
 {
 }
 
@@ -59,7 +85,11 @@ bool TextOccurrences::filterCostsTooMuch(qsizetype position) const
 
 qsizetype TextOccurrences::nextByFilter()
 {
-    for (qsizetype candidate; (candidate = nextCandidate(m_at)) >= 0;) {
+    const qsizetype last = m_text.size() - 1;
+    const qsizetype end = m_searched.size() - last;
+    for (qsizetype candidate;
+         (candidate = findBytePair(m_searched.data(), m_at, end, m_text.front(), m_text.back(), last))
+         >= 0;) {
         m_at = candidate + 1;
         const bool holdsText = holdsTextAt(candidate);
         if (filterCostsTooMuch(candidate))
@@ -73,39 +103,11 @@ qsizetype TextOccurrences::nextByFilter()
     return -1;
 }
 
-qsizetype TextOccurrences::nextCandidate(qsizetype from) const
-{
-    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
-    const qsizetype last = m_text.size() - 1;
-    const qsizetype end = m_searched.size() - last;
-    const char16_t first = m_text.front().unicode();
-    const char16_t final = m_text.back().unicode();
-    qsizetype at = from;
-#if defined(__SSE2__)
-    const __m128i firsts = _mm_set1_epi16(static_cast<short>(first));
-    const __m128i finals = _mm_set1_epi16(static_cast<short>(final));
-    for (; at + 8 <= end; at += 8) {
-        const __m128i starting = _mm_loadu_si128(reinterpret_cast<const __m128i *>(searched + at));
-        const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i *>(searched + at + last));
-        const __m128i both =
-            _mm_and_si128(_mm_cmpeq_epi16(starting, firsts), _mm_cmpeq_epi16(ending, finals));
-        // The byte mask has two bits per character; one of them is kept.
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555u; mask != 0)
-            return at + std::countr_zero(mask) / 2;
-    }
-#endif
-    for (; at < end; ++at) {
-        if (searched[at] == first && searched[at + last] == final)
-            return at;
-    }
-    return -1;
-}
-
 // Kept in locals: the loop is the whole search on the texts that need it.
 qsizetype TextOccurrences::nextByMatcher()
 {
-    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
-    const auto *text = reinterpret_cast<const char16_t *>(m_text.utf16());
+    const char *searched = m_searched.data();
+    const char *text = m_text.data();
     const qsizetype *borders = m_borders.data();
     const qsizetype length = m_text.size();
     const qsizetype start = m_at;
@@ -113,7 +115,7 @@ qsizetype TextOccurrences::nextByMatcher()
     qsizetype at = start;
     qsizetype found = -1;
     for (; at < m_searched.size(); ++at) {
-        const char16_t character = searched[at];
+        const char character = searched[at];
         while (matched > 0 && text[matched] != character)
             matched = borders[matched - 1];
         if (text[matched] == character && ++matched == length) {

@@ -241,7 +241,7 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
     QFETCH(std::vector<int>, picked);
     QFETCH(QStringList, rows);
 
-    m_box->setPickedRows({"a", "b", "c"}, picked);
+    m_box->setPickedRows(std::make_shared<const StringListTexts>(QStringList{"a", "b", "c"}), picked);
     QApplication::processEvents();
     const QImage drawn = m_box->viewport()->grab().toImage();
 

@@ -212,7 +212,7 @@ void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords()
 
     load(library.bytesWithUpperIndex(upperIndex));
     QCOMPARE(m_library.table()->UpperIndex(), upperIndex);
-    QCOMPARE(m_library.table()->names(), names);
+    QCOMPARE(allTexts(m_library.table()->names()), names);
 }
 
 void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts()
@@ -256,7 +256,7 @@ void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder()
 
     load(library.bytes());
     const FunctionTable &table = *m_library.table();
-    QCOMPARE(table.names(),
+    QCOMPARE(allTexts(table.names()),
              (QStringList{QStringLiteral("Dup"), QStringLiteral("Other"), QStringLiteral("Dup")}));
     QCOMPARE(table.description(0), QStringLiteral("first"));
     QCOMPARE(table.description(2), QStringLiteral("second"));
@@ -272,7 +272,7 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
     QCOMPARE(expected.size(), 256);
     QCOMPARE(expected[0x80], QChar(0x20AC));
     QCOMPARE(expected[0x81], QChar(0x0081));
-    QCOMPARE(m_library.table()->names(), QStringList{expected});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{expected});
     QCOMPARE(m_library.table()->categories(), QStringList{expected});
     QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
 }
@@ -297,7 +297,7 @@ void LibraryLoadingTest::loadLongField_readsCountAsUnsigned()
 
     load(library.bytes());
     const FunctionTable &table = *m_library.table();
-    QCOMPARE(table.names(), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
+    QCOMPARE(allTexts(table.names()), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
     QCOMPARE(
         fieldsOf(table.record(0)),
         (QStringList{
@@ -316,7 +316,7 @@ void LibraryLoadingTest::loadTrailingBytes_ignoresThem()
 {
     QFETCH(QByteArray, trailing);
     load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing);
-    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Abs")});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Abs")});
 }
 
 void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data()
@@ -427,7 +427,7 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
     QVERIFY2(result.error.contains(problem), qPrintable(result.error));
-    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
 
 // Another program renames a named pipe and a library in turn over the name being loaded.
@@ -500,7 +500,7 @@ void LibraryLoadingTest::loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord()
     QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
              qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, record.size());
-    QCOMPARE(read.table->names(), QStringList{QStringLiteral("Abs")});
+    QCOMPARE(allTexts(read.table->names()), QStringList{QStringLiteral("Abs")});
 
     QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
     QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Math")});

@@ -4,6 +4,7 @@ void FakeList::clear()
 {
     m_log.append(m_name + QStringLiteral(".clear"));
     rows.clear();
+    m_picked.clear();
     selected = -1;
 }
 
@@ -12,16 +13,27 @@ void FakeList::setRows(const QStringList &newRows)
 {
     m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
     rows = newRows;
+    m_picked.clear();
     selected = -1;
 }
 
-// Logged as the rows it shows, as setRows() logs them.
-void FakeList::setPickedRows(const QStringList &texts, const std::vector<int> &picked)
+// Logged as the rows it shows, as setRows() logs them; the numbers are taken and the
+// earlier ones' memory handed back, as the real list does.
+void FakeList::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
     QStringList shown;
     for (int index : picked)
-        shown.append(texts.at(index));
+        shown.append(texts->text(index));
     setRows(shown);
+    std::swap(m_picked, picked);
+    picked.clear();
+}
+
+int FakeList::pickedIndex(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_picked.size()))
+        return -1;
+    return m_picked[row];
 }
 
 void FakeList::setSelectedIndex(int row)
