@@ -46,3 +46,14 @@ void KeyColumn::squeeze()
 {
     m_keys.squeeze();
 }
+
+qsizetype KeyColumn::firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style)
+{
+    if (style == SearchStyle::FirstLetters)
+        return key.startsWith(typedKey) ? 0 : -1;
+    if (key.isEmpty())
+        return -1;
+    if (typedKey.isEmpty())
+        return 0;
+    return TextOccurrences(key, typedKey).next();
+}

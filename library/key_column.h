@@ -60,6 +60,10 @@ public:
             forEachContaining(typed, found);
     }
 
+    // Where in one key the key of a search text first matches, by the rule and the matcher
+    // of forEachMatch(); -1 for no match.
+    static qsizetype firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style);
+
 private:
     void append(QByteArrayView key);
     void makeRoom(qint64 bytes);

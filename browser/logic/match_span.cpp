@@ -1,44 +1,69 @@
 #include "match_span.h"
 
-#include <QList>
+#include "library/key_column.h"
+#include "library/search_key.h"
+#include "library/windows1252.h"
+
+#include <vector>
 
 namespace {
 
-// The candidate's search key, with the candidate characters each key character came
-// from. Qt upper-cases each code point on its own, so this key is searchKey(text).
+// The candidate's search key, as the table's key column holds it, with the candidate
+// character each key byte came from. A name is all in the code page and most keys are
+// as long as their names, byte for character: such a key is written at once and traces
+// itself.
 class TracedKey {
 public:
-    explicit TracedKey(const QString &text)
+    explicit TracedKey(QStringView text) : m_text(text)
     {
-        for (qsizetype start = 0; start < text.size();) {
-            const qsizetype width = codePointWidth(text, start);
-            const QString upper = searchKey(text.mid(start, width));
-            m_key += upper;
-            for (qsizetype i = 0; i < upper.size(); ++i)
-                m_sources.append({start, width});
+        if (!writeByteForCharacter())
+            writeCharacterByCharacter();
+    }
+
+    QByteArrayView key() const { return m_key; }
+
+    // The candidate characters behind key bytes [keyStart, keyStart + keyLength).
+    MatchSpan sourceOf(qsizetype keyStart, qsizetype keyLength) const
+    {
+        const qsizetype first = sourceOf(keyStart);
+        const qsizetype last = sourceOf(keyStart + keyLength - 1);
+        return {first, last + characterWidth(m_text, last) - first};
+    }
+
+private:
+    qsizetype sourceOf(qsizetype keyAt) const { return m_sources.empty() ? keyAt : m_sources[keyAt]; }
+
+    // False when the text holds a character outside the code page or one whose key is
+    // longer than a byte.
+    bool writeByteForCharacter()
+    {
+        QByteArray bytes(m_text.size(), Qt::Uninitialized);
+        for (qsizetype at = 0; at < m_text.size(); ++at) {
+            const std::optional<unsigned char> byte = encodeWindows1252(m_text[at].unicode());
+            if (!byte)
+                return false;
+            bytes[at] = static_cast<char>(*byte);
+        }
+        m_key.resize(kMostKeyBytesPerByte * bytes.size());
+        m_key.resize(writeKeyOfWindows1252(bytes, m_key.data()));
+        return m_key.size() == m_text.size();
+    }
+
+    void writeCharacterByCharacter()
+    {
+        m_key.clear();
+        for (qsizetype start = 0; start < m_text.size();) {
+            const qsizetype width = characterWidth(m_text, start);
+            appendKeyOfCharacter(m_text.mid(start, width), m_key);
+            m_sources.resize(m_key.size(), start);
             start += width;
         }
     }
 
-    const QString &key() const { return m_key; }
-
-    // The candidate characters behind key characters [keyStart, keyStart + keyLength).
-    MatchSpan sourceOf(qsizetype keyStart, qsizetype keyLength) const
-    {
-        const MatchSpan first = m_sources[keyStart];
-        const MatchSpan last = m_sources[keyStart + keyLength - 1];
-        return {first.start, last.start + last.length - first.start};
-    }
-
-private:
-    static qsizetype codePointWidth(const QString &text, qsizetype at)
-    {
-        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        return pair ? 2 : 1;
-    }
-
-    QString m_key;
-    QList<MatchSpan> m_sources;
+    QStringView m_text;
+    QByteArray m_key;
+    // Empty when key byte i came from character i.
+    std::vector<qsizetype> m_sources;
 };
 
 } // namespace
@@ -46,12 +71,12 @@ private:
 std::optional<MatchSpan> searchMatchSpan(const QString &candidate, const QString &searchText,
                                          SearchStyle style)
 {
-    const QString typed = searchKey(searchText);
-    if (typed.isEmpty())
+    const std::optional<QByteArray> typed = keyOfSearchText(searchText);
+    if (!typed || typed->isEmpty())
         return std::nullopt;
     const TracedKey traced(candidate);
-    if (!matchesSearch(traced.key(), typed, style))
+    const qsizetype keyStart = KeyColumn::firstMatch(traced.key(), *typed, style);
+    if (keyStart < 0)
         return std::nullopt;
-    const qsizetype keyStart = style == SearchStyle::FirstLetters ? 0 : traced.key().indexOf(typed);
-    return traced.sourceOf(keyStart, typed.size());
+    return traced.sourceOf(keyStart, typed->size());
 }

@@ -44,6 +44,17 @@ void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched_data()
                                                << "straS" << first << qsizetype(0) << qsizetype(5);
     QTest::newRow("after a lengthened letter") << "ßab"
                                                << "AB" << inside << qsizetype(1) << qsizetype(2);
+    QTest::newRow("a ligature typed, two letters marked")
+        << "Offset"
+        << "\uFB00" << inside << qsizetype(1) << qsizetype(2);
+    QTest::newRow("a character no name holds") << "Omega"
+                                               << "Ω" << inside << qsizetype(-1) << qsizetype(0);
+    // A text that nearly matches at every position of the longest name there can be.
+    const QString longRun = QString(45535, u'A') + u'B' + QString(19999, u'A');
+    QTest::newRow("nearly everywhere, found once")
+        << longRun << u'b' + QString(19999, u'a') << inside << qsizetype(45535) << qsizetype(20000);
+    QTest::newRow("nearly everywhere, found nowhere")
+        << longRun << u'b' + QString(20000, u'a') << inside << qsizetype(-1) << qsizetype(0);
 }
 
 void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched()
