@@ -21,7 +21,7 @@ void KeyColumn::reserve(qint64 texts, qint64 bytes)
 // Room grows by doubling, as a vector's would, but without copying what is there.
 void KeyColumn::makeRoom(qint64 bytes)
 {
-    const qint64 needed = m_keys.size() + bytes;
+    const qint64 needed = m_keys.size() + bytes + kPadding;
     if (needed > m_keys.capacity())
         m_keys.reserve(std::max(needed, 2 * m_keys.capacity()));
 }
@@ -44,7 +44,11 @@ void KeyColumn::append(QByteArrayView key)
 
 void KeyColumn::squeeze()
 {
+    const qint64 size = m_keys.size();
+    makeRoom(0);
+    m_keys.resize(size + kPadding);
     m_keys.squeeze();
+    m_keys.resize(size);
 }
 
 qsizetype KeyColumn::firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style)

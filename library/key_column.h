@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -65,51 +66,72 @@ public:
     static qsizetype firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style);
 
 private:
+    // Every key can be read 32 bytes at a time, however short: the room holds this
+    // much past the last key.
+    static constexpr qint64 kPadding = 32;
+
     void append(QByteArrayView key);
     void makeRoom(qint64 bytes);
 
+    const char *keyData(int index) const { return m_keys.data() + m_starts[index]; }
+    qint64 keyLength(int index) const { return m_starts[index + 1] - m_starts[index]; }
+
+    // Tests 64 keys, then reports those that passed: the tests run without a branch
+    // that depends on what they find, which half the keys passing would mispredict.
+    template <typename Test, typename Found> void forEachPassing(Test test, Found &found) const
+    {
+        const int count = size();
+        for (int block = 0; block < count; block += 64) {
+            const int end = std::min(count, block + 64);
+            quint64 passed = 0;
+            for (int index = block; index < end; ++index)
+                passed |= quint64(test(index)) << (index - block);
+            for (; passed != 0; passed &= passed - 1)
+                found(block + std::countr_zero(passed));
+        }
+    }
+
     template <typename Found> void forEachStartingWith(QByteArrayView typed, Found &found) const
     {
-        const char *keys = m_keys.data();
-        const qint64 *starts = m_starts.data();
         const qsizetype length = typed.size();
-        if (length == 0) {
-            for (int index = 0; index < size(); ++index)
-                found(index);
+        if (length > 16) {
+            forEachPassing(
+                [&](int index) {
+                    return keyLength(index) >= length
+                           && std::memcmp(keyData(index), typed.data(), length) == 0;
+                },
+                found);
             return;
         }
-        const char first = typed.front();
-        for (int index = 0; index < size(); ++index) {
-            const qint64 start = starts[index];
-            if (starts[index + 1] - start >= length && keys[start] == first
-                && std::memcmp(keys + start + 1, typed.data() + 1, length - 1) == 0)
-                found(index);
-        }
+        char padded[16] = {};
+        std::copy(typed.begin(), typed.end(), padded);
+        const quint64 all = lowBits(length);
+        forEachPassing(
+            [&](int index) {
+                return keyLength(index) >= length && (bytesEqualMask16(keyData(index), padded) & all) == all;
+            },
+            found);
     }
 
     template <typename Found> void forEachNonEmpty(Found &found) const
     {
-        const qint64 *starts = m_starts.data();
-        for (int index = 0; index < size(); ++index) {
-            if (starts[index + 1] > starts[index])
-                found(index);
-        }
+        forEachPassing([&](int index) { return keyLength(index) > 0; }, found);
     }
 
-    // One sweep for the byte: each key that holds it is found once, and the sweep goes on
-    // at the next key.
+    // Sixteen bytes at a time, a key of up to 32 bytes in one test.
     template <typename Found> void forEachHolding(char byte, Found &found) const
     {
-        const char *keys = m_keys.data();
-        const qint64 *starts = m_starts.data();
-        const qint64 end = m_keys.size();
-        int index = 0;
-        for (qint64 at = 0; (at = findBytePair(keys, at, end, byte, byte, 0)) >= 0;) {
-            while (starts[index + 1] <= at)
-                ++index;
-            found(index);
-            at = starts[++index];
-        }
+        forEachPassing(
+            [&](int index) {
+                const qint64 length = keyLength(index);
+                const char *key = keyData(index);
+                if (length > 32) [[unlikely]]
+                    return std::memchr(key, byte, static_cast<std::size_t>(length)) != nullptr;
+                const quint64 equal =
+                    bytesEqualMask16(key, byte) | quint64(bytesEqualMask16(key + 16, byte)) << 16;
+                return (equal & lowBits(length)) != 0;
+            },
+            found);
     }
 
     // Finds each occurrence in the joined keys; one that runs past the end of its key

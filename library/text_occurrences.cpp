@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-// MSVC never defines __SSE2__, but every x64 processor has SSE2.
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#define VFV_SSE2 1
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // For each prefix of the text, the length of its longest proper prefix that is also
@@ -26,8 +20,9 @@ std::vector<qsizetype> bordersOf(QByteArrayView text)
     return borders;
 }
 
-} // namespace
-
+// The first position in [from, end) of data where the byte first stands and the byte
+// last stands distance bytes later (end is where such a first byte may stand at the
+// latest, exclusive); -1 for none.
 qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
                        qsizetype distance)
 {
@@ -49,6 +44,8 @@ qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char fir
     }
     return -1;
 }
+
+} // namespace
 
 TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text)
     : m_searched(searched)

@@ -4,6 +4,12 @@
 
 #include <vector>
 
+// MSVC never defines __SSE2__, but every x64 processor has SSE2.
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#define VFV_SSE2 1
+#include <emmintrin.h>
+#endif
+
 // Where a key occurs in another, position after position. Only where the key's first
 // and last bytes stand at the right distance is the whole key compared, sixteen
 // positions tested at a time where the processor can: on ordinary names that is
@@ -41,8 +47,37 @@ private:
     qsizetype m_matched = 0;
 };
 
-// The first position in [from, end) of data where the byte first stands and the byte
-// last stands distance bytes later (end is where such a first byte may stand at the
-// latest, exclusive); -1 for none. With distance 0 it finds one byte.
-qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
-                       qsizetype distance);
+// A bit for each of the 16 bytes at data that equals the byte; 16 bytes must be readable.
+inline unsigned bytesEqualMask16(const char *data, char byte)
+{
+#if defined(VFV_SSE2)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
+#else
+    unsigned mask = 0;
+    for (int at = 0; at < 16; ++at)
+        mask |= unsigned(data[at] == byte) << at;
+    return mask;
+#endif
+}
+
+// A bit for each of the 16 bytes at data that equals the byte at the same place of other.
+inline unsigned bytesEqualMask16(const char *data, const char *other)
+{
+#if defined(VFV_SSE2)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    const __m128i otherBlock = _mm_loadu_si128(reinterpret_cast<const __m128i *>(other));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, otherBlock)));
+#else
+    unsigned mask = 0;
+    for (int at = 0; at < 16; ++at)
+        mask |= unsigned(data[at] == other[at]) << at;
+    return mask;
+#endif
+}
+
+// The lowest count bits, 0 <= count <= 32.
+constexpr quint64 lowBits(qsizetype count)
+{
+    return (quint64(1) << count) - 1;
+}
