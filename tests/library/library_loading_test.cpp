@@ -1,6 +1,7 @@
 #include "library/function_library.h"
 #include "library/library_file.h"
 #include "library/library_reader.h"
+#include "library/system_memory.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/allocation_watch.h"
 
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include <sys/stat.h>
@@ -127,6 +129,13 @@ private slots:
 
     void loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord();
     void loadHugeNonLibrary_refusesWithoutReadingIt();
+
+    void loadWhenSomethingThrows_failsAndKeepsOldTable_data();
+    void loadWhenSomethingThrows_failsAndKeepsOldTable();
+    void loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTable();
+    void loadMoreThanMemoryHolds_refusesBeforeTakingAny();
+    void loadWithinAvailableMemory_loads();
+    void systemAvailableMemory_isTold();
 
     void findFunctionIndex_data();
     void findFunctionIndex();
@@ -528,6 +537,114 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QCOMPARE(result.error,
              QStringLiteral("\"%1\" is not a function library file: %2.").arg(fileName, read.detail));
+}
+
+void LibraryLoadingTest::loadWhenSomethingThrows_failsAndKeepsOldTable_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("too large a request") << 0 << QStringLiteral("There is not enough memory to load");
+    QTest::newRow("out of memory") << 1 << QStringLiteral("There is not enough memory to load");
+    QTest::newRow("anything else") << 2 << QStringLiteral("cannot be loaded: the disk caught fire.");
+}
+
+// Whatever the standard library or Qt throws on the way, not only std::bad_alloc, the load
+// fails with a message and leaves the old table. The source of the available memory is the
+// one place a test can make the reader throw what it chooses.
+void LibraryLoadingTest::loadWhenSomethingThrows_failsAndKeepsOldTable()
+{
+    QFETCH(int, thrown);
+    QFETCH(QString, problem);
+    load(LibraryBytes().add(named(QStringLiteral("Old"), QStringLiteral("Kept"))).bytes());
+    const QString fileName = writeFile(LibraryBytes().add(named(QStringLiteral("New"))).bytes());
+    m_library.setAvailableMemory([thrown]() -> std::optional<qint64> {
+        if (thrown == 0)
+            std::vector<int>().reserve(std::vector<int>().max_size() + 1);
+        if (thrown == 1)
+            throw std::bad_alloc();
+        throw std::runtime_error("the disk caught fire");
+    });
+
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY(!result.loaded());
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QVERIFY2(result.error.contains(problem), qPrintable(result.error));
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Kept")});
+}
+
+// The largest header a file of 24 GiB can hold: the counts are reckoned in 64 bits and
+// the table it announces is measured against the memory there is before any of it is
+// taken, so that the reserves that once overflowed or threw std::length_error never run.
+void LibraryLoadingTest::loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTable()
+{
+    load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
+    const qint32 upperIndex = 0x7FFFFFFE;
+    const QString fileName = writeSparseFile(LibraryBytes().bytesWithUpperIndex(upperIndex).first(4),
+                                             4 + 12 * (qint64(upperIndex) + 1));
+    m_library.setAvailableMemory([] { return std::optional<qint64>(qint64(16) << 30); });
+
+    const AllocationWatch allocations;
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 65536 MB, "
+                                          "16384 MB available).")
+                               .arg(fileName));
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
+}
+
+// Twelve zero bytes are an empty record: a sparse file of zeros announces a table of
+// empty functions that would cost far more memory than disk. Each costs 12 bytes and the
+// table's 20 of its own.
+void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
+{
+    constexpr qint64 kFileSize = qint64(1) << 30;
+    const qint64 records = (kFileSize - 4) / 12;
+    const QString fileName = writeSparseFile(
+        LibraryBytes().bytesWithUpperIndex(static_cast<qint32>(records - 1)).first(4), kFileSize);
+    m_library.setAvailableMemory([] { return std::optional<qint64>(100 << 20); });
+
+    const qint64 peakBefore = peakResidentKiB();
+    const AllocationWatch allocations;
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
+    const qint64 neededMegabytes = (records * 32 + (1 << 20) - 1) >> 20;
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs %2 MB, 100 MB "
+                                          "available).")
+                               .arg(fileName)
+                               .arg(neededMegabytes));
+    QCOMPARE(m_library.table(), nullptr);
+}
+
+// What a table of records takes is its bytes, its names' keys and 20 bytes a record: the
+// least memory that is enough loads, a byte less is refused once the names are read.
+void LibraryLoadingTest::loadWithinAvailableMemory_loads()
+{
+    LibraryBytes library;
+    for (int index = 0; index < 1000; ++index)
+        library.add(named(QStringLiteral("Function%1").arg(index)));
+    const QByteArray bytes = library.bytes();
+    qint64 nameBytes = 0;
+    for (int index = 0; index < 1000; ++index)
+        nameBytes += QStringLiteral("Function%1").arg(index).size();
+    const qint64 enough = (bytes.size() - 4) + 4 + nameBytes + 1000 * FunctionTable::kMemoryPerRecord;
+    const QString fileName = writeFile(bytes);
+
+    m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough - 1); });
+    QVERIFY(m_library.LoadLibraryFile(fileName).error.contains(QLatin1String("not enough memory")));
+    QCOMPARE(m_library.table(), nullptr);
+    m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough); });
+    QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
+    QCOMPARE(m_library.table()->size(), 1000);
+}
+
+void LibraryLoadingTest::systemAvailableMemory_isTold()
+{
+    const std::optional<qint64> available = systemAvailableMemory();
+    QVERIFY(available);
+    QVERIFY(*available > 0);
 }
 
 void LibraryLoadingTest::findFunctionIndex_data()
