@@ -4,12 +4,14 @@
 #include "library/system_memory.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/allocation_watch.h"
+#include "tests/support/synthetic_library.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 #include <limits>
@@ -58,18 +60,29 @@ QByteArray everyByteValue()
     return bytes;
 }
 
-// The most the process has held in memory so far, from its status (VmHWM); the record
-// bytes live outside the heap, where AllocationWatch does not see them.
-qint64 peakResidentKiB()
+// A figure of the process's status, in KiB.
+qint64 statusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         qFatal("cannot read the process status");
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
-    qFatal("the process status gives no peak");
+    qFatal("the process status gives no %s", field.constData());
+}
+
+// The most the process has held in memory so far (VmHWM); the record bytes live outside
+// the heap, where AllocationWatch does not see them.
+qint64 peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
+
+qint64 residentKiB()
+{
+    return statusKiB("VmRSS");
 }
 
 // Three records of different sizes, to cut at every length.
@@ -136,6 +149,7 @@ private slots:
     void loadMoreThanMemoryHolds_refusesBeforeTakingAny();
     void loadWithinAvailableMemory_loads();
     void systemAvailableMemory_isTold();
+    void loadSmallOverLarge_givesTheMemoryBack();
 
     void findFunctionIndex_data();
     void findFunctionIndex();
@@ -645,6 +659,26 @@ void LibraryLoadingTest::systemAvailableMemory_isTold()
     const std::optional<qint64> available = systemAvailableMemory();
     QVERIFY(available);
     QVERIFY(*available > 0);
+}
+
+// A large table replaced is freed on a worker thread, so that the window need not wait,
+// and what the heap kept of it is handed back: the process holds what it held before.
+void LibraryLoadingTest::loadSmallOverLarge_givesTheMemoryBack()
+{
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator keeps freed memory on purpose");
+    const QString large = writeFile(syntheticLibraryBytes({.records = 250'000}));
+    const QString small = writeFile(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes());
+    QVERIFY(m_library.LoadLibraryFile(small).loaded());
+    const qint64 before = residentKiB();
+
+    QVERIFY(m_library.LoadLibraryFile(large).loaded());
+    const qint64 loaded = residentKiB();
+    QVERIFY(m_library.LoadLibraryFile(small).loaded());
+    QThreadPool::globalInstance()->waitForDone();
+
+    QVERIFY2(loaded - before > 64 * 1024, qPrintable(QString::number(loaded - before)));
+    QVERIFY2(residentKiB() - before < 4 * 1024, qPrintable(QString::number(residentKiB() - before)));
 }
 
 void LibraryLoadingTest::findFunctionIndex_data()
