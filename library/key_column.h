@@ -94,6 +94,11 @@ private:
     template <typename Found> void forEachStartingWith(QByteArrayView typed, Found &found) const
     {
         const qsizetype length = typed.size();
+        if (length == 0) {
+            for (int index = 0; index < size(); ++index)
+                found(index);
+            return;
+        }
         if (length > 16) {
             forEachPassing(
                 [&](int index) {
@@ -113,9 +118,13 @@ private:
             found);
     }
 
+    // Names are hardly ever empty: the plain loop's branch is foreseen.
     template <typename Found> void forEachNonEmpty(Found &found) const
     {
-        forEachPassing([&](int index) { return keyLength(index) > 0; }, found);
+        for (int index = 0; index < size(); ++index) {
+            if (keyLength(index) > 0)
+                found(index);
+        }
     }
 
     // Sixteen bytes at a time, a key of up to 32 bytes in one test.

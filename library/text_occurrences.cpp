@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__GNUC__) && defined(VFV_SSE2)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // For each prefix of the text, the length of its longest proper prefix that is also
@@ -23,8 +27,8 @@ std::vector<qsizetype> bordersOf(QByteArrayView text)
 // The first position in [from, end) of data where the byte first stands and the byte
 // last stands distance bytes later (end is where such a first byte may stand at the
 // latest, exclusive); -1 for none.
-qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
-                       qsizetype distance)
+qsizetype findBytePairPortably(const char *data, qsizetype from, qsizetype end, char first, char last,
+                               qsizetype distance)
 {
     qsizetype at = from;
 #if defined(VFV_SSE2)
@@ -43,6 +47,45 @@ qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char fir
             return at;
     }
     return -1;
+}
+
+// GCC and clang build a function for AVX2 beside the rest and say at run time whether
+// the processor has it; elsewhere SSE2 serves.
+#if defined(VFV_SSE2) && defined(__GNUC__)
+#define VFV_AVX2_AT_RUN_TIME 1
+
+__attribute__((target("avx2"))) qsizetype findBytePairAvx2(const char *data, qsizetype from, qsizetype end,
+                                                           char first, char last, qsizetype distance)
+{
+    qsizetype at = from;
+    const __m256i firsts = _mm256_set1_epi8(first);
+    const __m256i lasts = _mm256_set1_epi8(last);
+    for (; at + 32 <= end; at += 32) {
+        const __m256i starting = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at));
+        const __m256i ending = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + distance));
+        const __m256i both =
+            _mm256_and_si256(_mm256_cmpeq_epi8(starting, firsts), _mm256_cmpeq_epi8(ending, lasts));
+        if (const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(both)); mask != 0)
+            return at + std::countr_zero(mask);
+    }
+    return findBytePairPortably(data, at, end, first, last, distance);
+}
+
+bool processorHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
+                       qsizetype distance)
+{
+#if defined(VFV_AVX2_AT_RUN_TIME)
+    if (processorHasAvx2())
+        return findBytePairAvx2(data, from, end, first, last, distance);
+#endif
+    return findBytePairPortably(data, from, end, first, last, distance);
 }
 
 } // namespace
