@@ -2,6 +2,7 @@
 
 #include "library_file.h"
 #include "library_reader.h"
+#include "search_key.h"
 #include "system_memory.h"
 #include "windows1252.h"
 
@@ -136,9 +137,13 @@ std::optional<int> FunctionLibrary::FindFunctionIndex(const QString &name) const
 {
     if (!m_state.table)
         return std::nullopt;
+    // Equal names have equal keys: the keys lie in memory in order, the names only in
+    // their records.
     const FunctionTable &table = *m_state.table;
+    const QByteArray key = keyOfText(name);
     for (int index = 0; index < table.size(); ++index) {
-        if (spellsWindows1252(table.nameBytes(index), name))
+        if (table.nameKeys().key(index) == QByteArrayView(key)
+            && spellsWindows1252(table.nameBytes(index), name))
             return index;
     }
     return std::nullopt;
