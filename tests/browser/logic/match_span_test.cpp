@@ -1,5 +1,6 @@
 #include "browser/logic/match_span.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SearchStyle)
@@ -10,6 +11,7 @@ class MatchSpanTest : public QObject {
 private slots:
     void searchMatchSpan_marksWhatTheSearchMatched_data();
     void searchMatchSpan_marksWhatTheSearchMatched();
+    void searchMatchSpan_marksExactlyTheRowsTheRuleMatches();
 };
 
 void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched_data()
@@ -71,6 +73,31 @@ void MatchSpanTest::searchMatchSpan_marksWhatTheSearchMatched()
         QVERIFY(!span);
     else
         QCOMPARE(span, std::optional<MatchSpan>(MatchSpan{start, length}));
+}
+
+// Against the plain rule on the upper-cased texts, with the letters whose upper case leaves
+// the code page or grows: a span exactly where the rule matches, and what it marks, upper-
+// cased, holds the search text's upper case.
+void MatchSpanTest::searchMatchSpan_marksExactlyTheRowsTheRuleMatches()
+{
+    const QString letters = QStringLiteral("aAsSßµÿŸƒšŠx");
+    QRandomGenerator random(1252);
+    const auto randomText = [&](int longest) {
+        QString text;
+        for (int length = random.bounded(longest + 1); text.size() < length;)
+            text += letters[random.bounded(static_cast<int>(letters.size()))];
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const QString candidate = randomText(10);
+        const QString searchText = randomText(3) + QStringLiteral("s");
+        for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring}) {
+            const std::optional<MatchSpan> span = searchMatchSpan(candidate, searchText, style);
+            QCOMPARE(span.has_value(), matchesSearch(candidate.toUpper(), searchText.toUpper(), style));
+            if (span)
+                QVERIFY(candidate.mid(span->start, span->length).toUpper().contains(searchText.toUpper()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(MatchSpanTest)
