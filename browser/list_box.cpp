@@ -20,6 +20,11 @@ void ListBox::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<i
     m_model.setPickedRows(std::move(texts), picked);
 }
 
+void ListBox::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    m_model.setAllRows(std::move(texts));
+}
+
 int ListBox::pickedIndex(int row) const
 {
     return m_model.pickedIndex(row);

@@ -21,6 +21,8 @@ public:
     // Rows texts->text(picked[0]), ...; hands back in picked the memory of the numbers
     // shown before, emptied.
     void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked);
+    // Every text a row, in order.
+    void setAllRows(std::shared_ptr<const RowTexts> texts);
     int pickedIndex(int row) const;
     QStringList rows() const;
     int rowCount() const;
@@ -57,6 +59,7 @@ public:
     {
         m_box.setPickedRows(std::move(texts), picked);
     }
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override { m_box.setAllRows(std::move(texts)); }
     int pickedIndex(int row) const override { return m_box.pickedIndex(row); }
     QStringList allRows() const override { return m_box.rows(); }
     QString rowText(int row) const override { return m_box.rowText(row); }

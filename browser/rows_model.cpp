@@ -8,6 +8,7 @@ void RowsModel::setRows(const QStringList &rows)
     m_rows = rows;
     m_texts.reset();
     m_picked.clear();
+    m_all = false;
     endResetModel();
 }
 
@@ -18,6 +19,17 @@ void RowsModel::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector
     m_texts = std::move(texts);
     std::swap(m_picked, picked);
     picked.clear();
+    m_all = false;
+    endResetModel();
+}
+
+void RowsModel::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_texts = std::move(texts);
+    m_picked.clear();
+    m_all = true;
     endResetModel();
 }
 
@@ -26,9 +38,9 @@ QStringList RowsModel::rows() const
     if (!m_texts)
         return m_rows;
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(m_picked.size()));
-    for (int index : m_picked)
-        rows.append(m_texts->text(index));
+    rows.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        rows.append(m_texts->text(textOfRow(row)));
     return rows;
 }
 
@@ -36,20 +48,22 @@ QString RowsModel::rowText(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return m_texts ? m_texts->text(m_picked[row]) : m_rows[row];
+    return m_texts ? m_texts->text(textOfRow(row)) : m_rows[row];
 }
 
 int RowsModel::pickedIndex(int row) const
 {
     if (!m_texts || row < 0 || row >= rowCount())
         return -1;
-    return m_picked[row];
+    return textOfRow(row);
 }
 
 int RowsModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
+    if (m_all)
+        return m_texts->count();
     return static_cast<int>(m_texts ? m_picked.size() : m_rows.size());
 }
 

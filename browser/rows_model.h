@@ -20,6 +20,8 @@ public:
     // Rows texts->text(picked[0]), ...: ascending numbers. Takes the numbers and hands back
     // in picked the memory of those it held before, emptied.
     void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked);
+    // Every text a row, in order.
+    void setAllRows(std::shared_ptr<const RowTexts> texts);
     QStringList rows() const;
     QString rowText(int row) const;
     // The number in its texts of a picked row; -1 for a row of setRows().
@@ -31,7 +33,12 @@ public:
 
 private:
     QStringList m_rows;
+    // The number in m_texts of a row.
+    int textOfRow(int row) const { return m_all ? row : m_picked[row]; }
+
     // Null when the rows are m_rows.
     std::shared_ptr<const RowTexts> m_texts;
     std::vector<int> m_picked;
+    // Every text of m_texts is a row, and m_picked is empty.
+    bool m_all = false;
 };

@@ -23,7 +23,11 @@ public:
     // The list takes the numbers and hands back in picked the memory of the numbers it
     // held before, emptied, so that the next rebuild fills it without allocating.
     virtual void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) = 0;
-    // The number in its texts of a row that setPickedRows() shows; -1 for any other row.
+    // Shows every text of texts, in order, in one update, as setPickedRows() with every
+    // number would, without a number kept for each row.
+    virtual void setAllRows(std::shared_ptr<const RowTexts> texts) = 0;
+    // The number in its texts of a row that setPickedRows() or setAllRows() shows; -1 for
+    // any other row.
     virtual int pickedIndex(int row) const = 0;
     // Every row, row 0 first: the list's own, shared rather than copied where it can be.
     virtual QStringList allRows() const = 0;

@@ -15,6 +15,13 @@ void FunctionList::showRecords(std::shared_ptr<const FunctionTable> table,
     m_control.setPickedRows(std::move(table), m_records);
 }
 
+void FunctionList::showEveryRecord(std::shared_ptr<const FunctionTable> table,
+                                   const std::optional<FunctionSearch> &builtBy)
+{
+    m_highlight.setBuiltBy(builtBy);
+    m_control.setAllRows(std::move(table));
+}
+
 void FunctionList::clear()
 {
     m_highlight.setBuiltBy(std::nullopt);

@@ -26,6 +26,9 @@ public:
     // update; builtBy is the function search that chose them, nothing for any other rebuild.
     void showRecords(std::shared_ptr<const FunctionTable> table,
                      const std::optional<FunctionSearch> &builtBy);
+    // Shows the names of every record, in file order, with no number gathered per record.
+    void showEveryRecord(std::shared_ptr<const FunctionTable> table,
+                         const std::optional<FunctionSearch> &builtBy);
     void clear();
 
     // The record shown in the selected row; nothing when no row is selected.

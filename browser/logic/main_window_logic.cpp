@@ -75,6 +75,10 @@ void MainWindowLogic::txtFuncSearch_Change()
     const CategoryFilter filter = categoryFilter(*table);
     const QString text = m_controls.txtFuncSearch.text();
     const SearchStyle style = searchStyle();
+    if (filter.admitsAll() && style == SearchStyle::FirstLetters && text.isEmpty()) {
+        m_functionList.showEveryRecord(table, FunctionSearch{text, style});
+        return;
+    }
     std::vector<int> &records = m_functionList.recordsToShow(table->size());
     table->nameKeys().forEachMatch(keyOfSearchText(text), style, [&](int record) {
         if (filter.admits(record))
@@ -149,6 +153,10 @@ void MainWindowLogic::RefreshFunctionList()
         return;
     }
     const CategoryFilter filter = categoryFilter(*table);
+    if (filter.admitsAll()) {
+        m_functionList.showEveryRecord(table, std::nullopt);
+        return;
+    }
     std::vector<int> &records = m_functionList.recordsToShow(table->size());
     records.reserve(static_cast<std::size_t>(table->size()));
     for (int record = 0; record <= table->UpperIndex(); ++record) {

@@ -16,6 +16,7 @@ public:
             rows.append(texts->text(index));
         picked.clear();
     }
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override { rows = allTexts(*texts); }
     int pickedIndex(int) const override { return -1; }
     QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.at(row); }

@@ -1,5 +1,7 @@
 #include "fake_controls.h"
 
+#include <numeric>
+
 void FakeList::clear()
 {
     m_log.append(m_name + QStringLiteral(".clear"));
@@ -27,6 +29,13 @@ void FakeList::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<
     setRows(shown);
     std::swap(m_picked, picked);
     picked.clear();
+}
+
+void FakeList::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    std::vector<int> every(static_cast<std::size_t>(texts->count()));
+    std::iota(every.begin(), every.end(), 0);
+    setPickedRows(std::move(texts), every);
 }
 
 int FakeList::pickedIndex(int row) const
