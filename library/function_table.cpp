@@ -9,8 +9,8 @@ FunctionTable::FunctionTable(Contents contents) : m_contents(std::move(contents)
 qint64 FunctionTable::memoryBytes() const
 {
     return m_contents.bytes.capacity() + m_contents.nameKeys.memoryBytes()
-           + static_cast<qint64>(m_contents.recordOffsets.capacity() * sizeof(qint64)
-                                 + m_contents.categoryIndexes.capacity() * sizeof(qint32));
+           + m_contents.recordOffsets.memoryBytes()
+           + static_cast<qint64>(m_contents.categoryIndexes.capacity() * sizeof(qint32));
 }
 
 FunctionRecord FunctionTable::record(int index) const
@@ -52,7 +52,7 @@ std::optional<int> FunctionTable::findCategory(const QString &category) const
 QByteArrayView FunctionTable::fieldBytes(int index, Field field) const
 {
     const char *data = m_contents.bytes.data();
-    qint64 offset = m_contents.recordOffsets[index];
+    qint64 offset = m_contents.recordOffsets.at(index);
     for (int skipped = 0; skipped < static_cast<int>(field); ++skipped)
         offset += 2 + qFromLittleEndian<quint16>(data + offset);
     const quint16 length = qFromLittleEndian<quint16>(data + offset);

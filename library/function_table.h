@@ -3,6 +3,7 @@
 #include "category_index.h"
 #include "function_record.h"
 #include "key_column.h"
+#include "offset_column.h"
 #include "record_bytes.h"
 #include "row_texts.h"
 
@@ -24,16 +25,19 @@ public:
     // What the reader hands over once it has checked every count against the bytes.
     struct Contents {
         RecordBytes bytes;
-        std::vector<qint64> recordOffsets;
+        OffsetColumn recordOffsets;
         std::vector<qint32> categoryIndexes;
         CategoryIndex categories;
         KeyColumn nameKeys;
     };
 
-    // What the table holds for each record beyond its bytes and its name's key: where
-    // the record starts, its category and where its key starts. An empty record (12
-    // bytes in the file) costs 32 bytes in all.
-    static constexpr qint64 kMemoryPerRecord = sizeof(qint64) + sizeof(qint32) + sizeof(qint64);
+    // What the table holds for count records beyond their bytes and their names' keys:
+    // where each record starts, its category and where its key starts, 12.25 bytes a
+    // record. An empty record (12 bytes in the file) costs 24.25 bytes in all.
+    static constexpr qint64 memoryForRecords(qint64 count)
+    {
+        return 2 * OffsetColumn::memoryFor(count) + count * qint64(sizeof(qint32));
+    }
 
     explicit FunctionTable(Contents contents);
 

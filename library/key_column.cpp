@@ -6,7 +6,7 @@
 
 KeyColumn::KeyColumn(const QStringList &texts)
 {
-    m_starts.reserve(static_cast<std::size_t>(texts.size()) + 1);
+    m_starts.reserve(texts.size() + 1);
     for (const QString &text : texts)
         append(keyOfText(text));
     squeeze();
@@ -14,7 +14,7 @@ KeyColumn::KeyColumn(const QStringList &texts)
 
 void KeyColumn::reserve(qint64 texts, qint64 bytes)
 {
-    m_starts.reserve(static_cast<std::size_t>(texts) + 1);
+    m_starts.reserve(texts + 1);
     m_keys.reserve(bytes);
 }
 
@@ -31,7 +31,7 @@ void KeyColumn::addWindows1252(QByteArrayView text)
     makeRoom(kMostKeyBytesPerByte * text.size());
     const qint64 at = m_keys.size();
     m_keys.resize(at + writeKeyOfWindows1252(text, m_keys.data() + at));
-    m_starts.push_back(m_keys.size());
+    m_starts.push(m_keys.size());
 }
 
 void KeyColumn::append(QByteArrayView key)
@@ -39,7 +39,7 @@ void KeyColumn::append(QByteArrayView key)
     makeRoom(key.size());
     std::copy(key.begin(), key.end(), m_keys.data() + m_keys.size());
     m_keys.resize(m_keys.size() + key.size());
-    m_starts.push_back(m_keys.size());
+    m_starts.push(m_keys.size());
 }
 
 void KeyColumn::squeeze()

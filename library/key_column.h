@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offset_column.h"
 #include "record_bytes.h"
 #include "search_match.h"
 #include "text_occurrences.h"
@@ -25,10 +26,7 @@ public:
     int size() const { return static_cast<int>(m_starts.size()) - 1; }
     // Bytes of keys; a ß counts two.
     qint64 bytes() const { return m_keys.size(); }
-    qint64 memoryBytes() const
-    {
-        return m_keys.capacity() + static_cast<qint64>(m_starts.capacity() * sizeof(qint64));
-    }
+    qint64 memoryBytes() const { return m_keys.capacity() + m_starts.memoryBytes(); }
 
     // A column can also be built text by text, as a table is read: room first, then the
     // texts in order, then the room left over given back.
@@ -37,10 +35,7 @@ public:
     void squeeze();
 
     // The key of text index, for checks.
-    QByteArrayView key(int index) const
-    {
-        return {m_keys.data() + m_starts[index], m_starts[index + 1] - m_starts[index]};
-    }
+    QByteArrayView key(int index) const { return {keyData(index), keyLength(index)}; }
 
     // Calls found(index), in ascending order of index, for every text whose key matches
     // the key of the search text (keyOfSearchText(); nothing matches none) as
@@ -73,8 +68,8 @@ private:
     void append(QByteArrayView key);
     void makeRoom(qint64 bytes);
 
-    const char *keyData(int index) const { return m_keys.data() + m_starts[index]; }
-    qint64 keyLength(int index) const { return m_starts[index + 1] - m_starts[index]; }
+    const char *keyData(int index) const { return m_keys.data() + m_starts.at(index); }
+    qint64 keyLength(int index) const { return m_starts.at(index + 1) - m_starts.at(index); }
 
     // Tests 64 keys, then reports those that passed: the tests run without a branch
     // that depends on what they find, which half the keys passing would mispredict.
@@ -148,19 +143,25 @@ private:
     template <typename Found> void forEachContaining(QByteArrayView typed, Found &found) const
     {
         TextOccurrences occurrences(QByteArrayView(m_keys.data(), m_keys.size()), typed);
-        const qint64 *starts = m_starts.data();
         int index = 0;
         for (qsizetype at; (at = occurrences.next()) >= 0;) {
-            while (starts[index + 1] <= at)
+            while (m_starts.at(index + 1) <= at)
                 ++index;
-            if (at + typed.size() > starts[index + 1])
+            if (at + typed.size() > m_starts.at(index + 1))
                 continue;
             found(index);
-            occurrences.skipTo(starts[++index]);
+            occurrences.skipTo(m_starts.at(++index));
         }
     }
 
     RecordBytes m_keys;
-    // Key i runs from m_starts[i] to m_starts[i + 1].
-    std::vector<qint64> m_starts{0};
+    // Key i runs from m_starts.at(i) to m_starts.at(i + 1).
+    OffsetColumn m_starts = startingAtZero();
+
+    static OffsetColumn startingAtZero()
+    {
+        OffsetColumn starts;
+        starts.push(0);
+        return starts;
+    }
 };

@@ -83,7 +83,7 @@ private:
     // record costs its bytes, its name's key and the table's own cost per record.
     bool memoryAllows(qint64 recordBytes)
     {
-        const qint64 needed = recordBytes + m_keyBytes + m_recordCount * FunctionTable::kMemoryPerRecord;
+        const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount);
         if (!m_available || needed <= *m_available)
             return true;
         note(ReadResult::Failure::NotEnoughMemory, {});
@@ -96,13 +96,13 @@ private:
     {
         const qint64 recordCount = m_recordCount;
         FunctionTable::Contents contents;
-        contents.recordOffsets.reserve(static_cast<std::size_t>(recordCount));
+        contents.recordOffsets.reserve(recordCount);
         contents.categoryIndexes.reserve(static_cast<std::size_t>(recordCount));
         contents.nameKeys.reserve(recordCount, 0);
 
         qint64 at = kHeaderSize;
         for (qint64 record = 0; record < recordCount; ++record) {
-            contents.recordOffsets.push_back(at);
+            contents.recordOffsets.push(at);
             // The fewest bytes the records after this one take.
             const qint64 laterRecords = kSmallestRecord * (recordCount - 1 - record);
             for (int field = 0; field < kFieldsPerRecord; ++field) {

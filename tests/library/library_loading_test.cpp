@@ -601,15 +601,15 @@ void LibraryLoadingTest::loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTab
     const AllocationWatch allocations;
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
-    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 65536 MB, "
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 49664 MB, "
                                           "16384 MB available).")
                                .arg(fileName));
     QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
 
 // Twelve zero bytes are an empty record: a sparse file of zeros announces a table of
-// empty functions that would cost far more memory than disk. Each costs 12 bytes and the
-// table's 20 of its own.
+// empty functions that would cost far more memory than disk. Each costs its 12 bytes and
+// the table's 12.25 of its own.
 void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
 {
     constexpr qint64 kFileSize = qint64(1) << 30;
@@ -624,7 +624,8 @@ void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
              qPrintable(QString::number(peakResidentKiB() - peakBefore)));
-    const qint64 neededMegabytes = (records * 32 + (1 << 20) - 1) >> 20;
+    const qint64 neededMegabytes =
+        (records * 12 + FunctionTable::memoryForRecords(records) + (1 << 20) - 1) >> 20;
     QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs %2 MB, 100 MB "
                                           "available).")
                                .arg(fileName)
@@ -632,7 +633,7 @@ void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
     QCOMPARE(m_library.table(), nullptr);
 }
 
-// What a table of records takes is its bytes, its names' keys and 20 bytes a record: the
+// What a table of records takes is its bytes, its names' keys and 12.25 bytes a record: the
 // least memory that is enough loads, a byte less is refused once the names are read.
 void LibraryLoadingTest::loadWithinAvailableMemory_loads()
 {
@@ -643,7 +644,7 @@ void LibraryLoadingTest::loadWithinAvailableMemory_loads()
     qint64 nameBytes = 0;
     for (int index = 0; index < 1000; ++index)
         nameBytes += QStringLiteral("Function%1").arg(index).size();
-    const qint64 enough = (bytes.size() - 4) + 4 + nameBytes + 1000 * FunctionTable::kMemoryPerRecord;
+    const qint64 enough = bytes.size() + nameBytes + FunctionTable::memoryForRecords(1000);
     const QString fileName = writeFile(bytes);
 
     m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough - 1); });
