@@ -32,6 +32,7 @@ void KeyColumn::addWindows1252(QByteArrayView text)
     const qint64 at = m_keys.size();
     m_keys.resize(at + writeKeyOfWindows1252(text, m_keys.data() + at));
     m_starts.push(m_keys.size());
+    m_emptyKeys += text.isEmpty();
 }
 
 void KeyColumn::append(QByteArrayView key)
@@ -40,6 +41,7 @@ void KeyColumn::append(QByteArrayView key)
     std::copy(key.begin(), key.end(), m_keys.data() + m_keys.size());
     m_keys.resize(m_keys.size() + key.size());
     m_starts.push(m_keys.size());
+    m_emptyKeys += key.isEmpty();
 }
 
 void KeyColumn::squeeze()

@@ -26,6 +26,8 @@ public:
     int size() const { return static_cast<int>(m_starts.size()) - 1; }
     // Bytes of keys; a ß counts two.
     qint64 bytes() const { return m_keys.size(); }
+    // Whether some text is empty: a search anywhere for nothing then leaves it out.
+    bool holdsEmptyKey() const { return m_emptyKeys > 0; }
     qint64 memoryBytes() const { return m_keys.capacity() + m_starts.memoryBytes(); }
 
     // A column can also be built text by text, as a table is read: room first, then the
@@ -155,6 +157,7 @@ private:
     }
 
     RecordBytes m_keys;
+    qint64 m_emptyKeys = 0;
     // Key i runs from m_starts.at(i) to m_starts.at(i + 1).
     OffsetColumn m_starts = startingAtZero();
 

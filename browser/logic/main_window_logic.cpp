@@ -75,7 +75,10 @@ void MainWindowLogic::txtFuncSearch_Change()
     const CategoryFilter filter = categoryFilter(*table);
     const QString text = m_controls.txtFuncSearch.text();
     const SearchStyle style = searchStyle();
-    if (filter.admitsAll() && style == SearchStyle::FirstLetters && text.isEmpty()) {
+    // Nothing typed lists every name, in First Letters even the empty ones.
+    const bool everyName =
+        text.isEmpty() && (style == SearchStyle::FirstLetters || !table->nameKeys().holdsEmptyKey());
+    if (filter.admitsAll() && everyName) {
         m_functionList.showEveryRecord(table, FunctionSearch{text, style});
         return;
     }
