@@ -36,7 +36,7 @@ public:
     void addWindows1252(QByteArrayView text);
     void squeeze();
 
-    // The key of text index, for checks.
+    // The key of text index.
     QByteArrayView key(int index) const { return {keyData(index), keyLength(index)}; }
 
     // Calls found(index), in ascending order of index, for every text whose key matches
