@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -655,11 +656,27 @@ void LibraryLoadingTest::loadWithinAvailableMemory_loads()
     QCOMPARE(m_library.table()->size(), 1000);
 }
 
+// The system's figure, and no more than the process's own limit leaves: here a limit on
+// its data set a little above what it holds.
 void LibraryLoadingTest::systemAvailableMemory_isTold()
 {
     const std::optional<qint64> available = systemAvailableMemory();
     QVERIFY(available);
     QVERIFY(*available > 0);
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator holds more memory than a limit can be set near");
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_DATA, &before), 0);
+    const qint64 held = statusKiB("VmData") * 1024;
+    rlimit tight = before;
+    tight.rlim_cur = static_cast<rlim_t>(held + (64 << 20));
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &tight), 0);
+    const std::optional<qint64> underLimit = systemAvailableMemory();
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &before), 0);
+    QVERIFY(underLimit);
+    QVERIFY2(*underLimit <= 64 << 20, qPrintable(QString::number(*underLimit)));
+    QVERIFY2(*underLimit > 32 << 20, qPrintable(QString::number(*underLimit)));
 }
 
 // A large table replaced is freed on a worker thread, so that the window need not wait,
