@@ -36,13 +36,24 @@ public:
         }
         while (used[m_unmatchable])
             ++m_unmatchable;
+        m_ofLatin1.fill(-1);
+        for (const auto &[upper, byte] : m_ofUpperCase) {
+            if (upper < m_ofLatin1.size())
+                m_ofLatin1[upper] = byte;
+        }
     }
 
     const KeyOfByte &ofByte(unsigned char byte) const { return m_ofByte[byte]; }
 
-    // The key byte of a character that is its own upper case.
+    // The key byte of a character that is its own upper case. What the user types is
+    // mostly Latin-1, found at once; the few others are looked for.
     std::optional<char> ofUpperCase(char16_t character) const
     {
+        if (character < m_ofLatin1.size()) {
+            if (m_ofLatin1[character] < 0)
+                return std::nullopt;
+            return static_cast<char>(m_ofLatin1[character]);
+        }
         for (const auto &[upper, byte] : m_ofUpperCase) {
             if (upper == character)
                 return static_cast<char>(byte);
@@ -55,6 +66,8 @@ public:
 private:
     std::array<KeyOfByte, 256> m_ofByte;
     std::vector<std::pair<char16_t, unsigned char>> m_ofUpperCase;
+    // The same for the first 256 characters; -1 for none.
+    std::array<qint16, 256> m_ofLatin1{};
     unsigned char m_unmatchable = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "library/key_column.h"
 #include "library/search_key.h"
+#include "library/text_occurrences.h"
 #include "library/windows1252.h"
 
 #include <vector>
@@ -38,15 +39,41 @@ private:
     bool writeByteForCharacter()
     {
         QByteArray bytes(m_text.size(), Qt::Uninitialized);
-        for (qsizetype at = 0; at < m_text.size(); ++at) {
-            const std::optional<unsigned char> byte = encodeWindows1252(m_text[at].unicode());
-            if (!byte)
+        char *out = bytes.data();
+        const qsizetype asciiStart = writeAscii(out);
+        out += asciiStart;
+        for (QChar character : m_text.sliced(asciiStart)) {
+            const char16_t code = character.unicode();
+            if (code < 0x80) {
+                *out++ = static_cast<char>(code);
+            } else if (const std::optional<unsigned char> byte = encodeWindows1252(code)) {
+                *out++ = static_cast<char>(*byte);
+            } else {
                 return false;
-            bytes[at] = static_cast<char>(*byte);
+            }
         }
         m_key.resize(kMostKeyBytesPerByte * bytes.size());
         m_key.resize(writeKeyOfWindows1252(bytes, m_key.data()));
         return m_key.size() == m_text.size();
+    }
+
+    // Writes the bytes of the ASCII characters at the start, eight at a time where the
+    // processor can; gives how many.
+    qsizetype writeAscii(char *out) const
+    {
+        qsizetype at = 0;
+#if defined(VFV_SSE2)
+        const auto *units = reinterpret_cast<const char16_t *>(m_text.utf16());
+        const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+        for (; at + 8 <= m_text.size(); at += 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+            const __m128i high = _mm_and_si128(eight, notAscii);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
+        }
+#endif
+        return at;
     }
 
     void writeCharacterByCharacter()
@@ -66,15 +93,33 @@ private:
     std::vector<qsizetype> m_sources;
 };
 
+// A repaint asks for every row it draws with the same search text, which may be as long
+// as the longest name: its key is made once.
+const std::optional<QByteArray> &keyOfLastSearchText(const QString &searchText)
+{
+    thread_local QString lastText;
+    thread_local std::optional<QByteArray> lastKey = keyOfSearchText(lastText);
+    if (searchText != lastText) {
+        lastKey = keyOfSearchText(searchText);
+        lastText = searchText;
+    }
+    return lastKey;
+}
+
 } // namespace
 
 std::optional<MatchSpan> searchMatchSpan(const QString &candidate, const QString &searchText,
                                          SearchStyle style)
 {
-    const std::optional<QByteArray> typed = keyOfSearchText(searchText);
+    const std::optional<QByteArray> &typed = keyOfLastSearchText(searchText);
     if (!typed || typed->isEmpty())
         return std::nullopt;
-    const TracedKey traced(candidate);
+    // First letters are decided by as many characters as the key has bytes: each gives one
+    // byte at least.
+    const QStringView searched = style == SearchStyle::FirstLetters
+                                     ? QStringView(candidate).left(typed->size())
+                                     : QStringView(candidate);
+    const TracedKey traced(searched);
     const qsizetype keyStart = KeyColumn::firstMatch(traced.key(), *typed, style);
     if (keyStart < 0)
         return std::nullopt;
