@@ -23,14 +23,13 @@ public:
         for (int byte = 0; byte < 256; ++byte) {
             const QString upper = searchKey(QString(QChar(decodeWindows1252Byte(byte))));
             KeyOfByte &key = m_ofByte[byte];
-            if (upper.size() == 1) {
-                key.bytes[0] = static_cast<char>(encodeWindows1252(upper[0].unicode()).value_or(byte));
+            if (!writeInCodePage(upper, key)) {
+                // Its own byte stands for its upper case, which the code page lacks.
+                key.bytes[0] = static_cast<char>(byte);
                 key.length = 1;
-                m_ofUpperCase.emplace_back(upper[0].unicode(), static_cast<unsigned char>(key.bytes[0]));
-            } else {
-                for (QChar character : upper)
-                    key.bytes.at(key.length++) = static_cast<char>(*encodeWindows1252(character.unicode()));
             }
+            if (upper.size() == 1)
+                m_ofUpperCase.emplace_back(upper[0].unicode(), static_cast<unsigned char>(key.bytes[0]));
             for (qsizetype at = 0; at < key.length; ++at)
                 used[static_cast<unsigned char>(key.bytes[at])] = true;
         }
@@ -44,6 +43,20 @@ public:
     }
 
     const KeyOfByte &ofByte(unsigned char byte) const { return m_ofByte[byte]; }
+
+    // False when the upper case is too long or leaves the code page.
+    static bool writeInCodePage(const QString &upper, KeyOfByte &key)
+    {
+        if (upper.size() > kMostKeyBytesPerByte)
+            return false;
+        for (QChar character : upper) {
+            const std::optional<unsigned char> byte = encodeWindows1252(character.unicode());
+            if (!byte)
+                return false;
+            key.bytes[key.length++] = static_cast<char>(*byte);
+        }
+        return true;
+    }
 
     // The key byte of a character that is its own upper case. What the user types is
     // mostly Latin-1, found at once; the few others are looked for.
