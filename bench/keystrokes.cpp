@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-const QStringList &searchedTexts(const FunctionLibrary &library, SearchBox box)
+QStringList searchedTexts(const FunctionLibrary &library, SearchBox box)
 {
-    return box == SearchBox::Functions ? library.table()->names() : *library.categoryNames();
+    return box == SearchBox::Functions ? allTexts(library.table()->names()) : *library.categoryNames();
 }
 
 Keystroke keystrokeFor(const QStringList &texts, Matches matches)

@@ -21,7 +21,7 @@ struct Keystroke {
 };
 
 // What the box searches through: every function name, or the saved category names.
-const QStringList &searchedTexts(const FunctionLibrary &library, SearchBox box);
+QStringList searchedTexts(const FunctionLibrary &library, SearchBox box);
 Keystroke keystrokeFor(const QStringList &texts, Matches matches);
 // Sends the key that turns the box's text from key.before into key.after, as the
 // keyboard does: a letter typed at the end, or Backspace.

@@ -10,6 +10,7 @@
 //                     list and the two detail lists are painted.
 
 #include "keystrokes.h"
+#include "library/search_key.h"
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
@@ -138,7 +139,7 @@ void Action_Collect(benchmark::State &state, Action action)
     const int category = action == Action::FilterOnKeystroke
                              ? table.findCategory(window.lstCat().rowText(0)).value_or(-1)
                              : -1;
-    const QString typed = searchKey(key.after);
+    const std::optional<QByteArray> typed = keyOfSearchText(key.after);
     std::vector<int> records;
     for (auto _ : state) {
         records = {};

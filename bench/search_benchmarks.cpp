@@ -11,6 +11,7 @@
 // only then. Libraries have half as many categories as records.
 
 #include "keystrokes.h"
+#include "library/search_key.h"
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
@@ -81,7 +82,7 @@ void Keystroke_BareScan(benchmark::State &state, SearchCase search)
     const LoadedWindow &window = windowFor(state, search);
     const KeyColumn &prepared = preparedKeys(window, search.box);
     const QStringList &texts = searchedTexts(window.library(), search.box);
-    const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
+    const std::optional<QByteArray> typed = keyOfSearchText(keystrokeFor(texts, search.matches).after);
     int matching = 0;
     for (auto _ : state) {
         matching = 0;
@@ -96,7 +97,7 @@ void Keystroke_Collect(benchmark::State &state, SearchCase search)
     const LoadedWindow &window = windowFor(state, search);
     const KeyColumn &prepared = preparedKeys(window, search.box);
     const QStringList &texts = searchedTexts(window.library(), search.box);
-    const QString typed = searchKey(keystrokeFor(texts, search.matches).after);
+    const std::optional<QByteArray> typed = keyOfSearchText(keystrokeFor(texts, search.matches).after);
     std::vector<int> matching;
     for (auto _ : state) {
         matching = {};

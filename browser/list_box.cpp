@@ -34,10 +34,21 @@ void ListBox::setRows(const QStringList &rows)
     m_emptyText.rowsChanged(rowCount() == 0);
 }
 
-void ListBox::setPickedRows(const QStringList &texts, std::vector<int> picked)
+void ListBox::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
-    m_model.setPickedRows(texts, std::move(picked));
+    m_model.setPickedRows(std::move(texts), picked);
     m_emptyText.rowsChanged(rowCount() == 0);
+}
+
+void ListBox::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    m_model.setAllRows(std::move(texts));
+    m_emptyText.rowsChanged(rowCount() == 0);
+}
+
+int ListBox::pickedIndex(int row) const
+{
+    return m_model.pickedIndex(row);
 }
 
 void ListBox::paintEvent(QPaintEvent *event)

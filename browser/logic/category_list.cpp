@@ -30,10 +30,16 @@ void CategoryList::replaceRows(const QStringList &rows)
     m_control.setRows(rows);
 }
 
-void CategoryList::showPicked(const QStringList &names, const std::vector<int> &picked)
+std::vector<int> &CategoryList::pickedToShow()
+{
+    m_picked.clear();
+    return m_picked;
+}
+
+void CategoryList::showPicked(const QStringList &names)
 {
     m_control.setEmptyText(QCoreApplication::translate("CategoryList", "No category matches the search."));
-    m_control.setPickedRows(names, picked);
+    m_control.setPickedRows(std::make_shared<const StringListTexts>(names), m_picked);
 }
 
 std::optional<QString> CategoryList::selectedCategory() const

@@ -76,7 +76,7 @@ void SpecialFilesTest::loadSpecialFile_failsWithMessage()
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
     QVERIFY2(result.error.contains(problem), qPrintable(result.error));
-    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
 
 // Another program renames a named pipe and a library in turn over the name being loaded.

@@ -1,4 +1,4 @@
-// Linux: the process's status (VmRSS and VmHWM), lines such as "VmHWM:    51200 kB".
+// Linux: the process's status (VmRSS, VmHWM and VmData), lines such as "VmHWM:    51200 kB".
 
 #include "process_memory.h"
 
@@ -26,7 +26,8 @@ std::optional<ProcessMemory> processMemory()
     const QByteArray status = file.readAll();
     const std::optional<qint64> resident = fieldKiB(status, "VmRSS:");
     const std::optional<qint64> peak = fieldKiB(status, "VmHWM:");
-    if (!resident || !peak)
+    const std::optional<qint64> data = fieldKiB(status, "VmData:");
+    if (!resident || !peak || !data)
         return std::nullopt;
-    return ProcessMemory{*resident, *peak};
+    return ProcessMemory{*resident, *peak, *data};
 }
