@@ -24,6 +24,7 @@ QString failedRead(const QString &fileName, const ReadResult &read)
     case ReadResult::Failure::Damaged:
         return tr("\"%1\" is damaged: %2.").arg(fileName, read.detail);
     case ReadResult::Failure::Unreadable:
+    case ReadResult::Failure::Cancelled:
     case ReadResult::Failure::None:
         break;
     }
@@ -39,7 +40,7 @@ QString notEnoughMemoryToLoad(const QString &fileName)
     return tr("There is not enough memory to load \"%1\" (%2 MB).").arg(fileName).arg(megabytes);
 }
 
-LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
+LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgress *progress)
 {
     try {
         std::shared_ptr<const FunctionTable> table;
@@ -47,7 +48,7 @@ LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
             LibraryFile::Opened opened = LibraryFile::open(fileName);
             if (!opened.file)
                 return {tr("\"%1\" cannot be opened: %2.").arg(fileName, opened.error)};
-            ReadResult read = readLibrary(*opened.file);
+            ReadResult read = readLibrary(*opened.file, progress);
             if (!read.table)
                 return {failedRead(fileName, read)};
             table = std::make_shared<const FunctionTable>(std::move(*read.table));

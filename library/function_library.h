@@ -4,6 +4,7 @@
 #include "function_table.h"
 #include "key_column.h"
 #include "list_control.h"
+#include "load_progress.h"
 #include "text_rows.h"
 
 #include <QString>
@@ -49,8 +50,9 @@ public:
     };
 
     // Replaces the table with the file's records. A file that cannot be read or is not
-    // a library, or too little memory to hold it, leaves the table exactly as it was.
-    [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName);
+    // a library, or too little memory to hold it, leaves the table exactly as it was. The
+    // progress, when given, hears how far the read has come and can stop it.
+    [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName, LoadProgress *progress = nullptr);
 
     // The first record whose name equals the given one exactly. A click on a function
     // does not look its name up: each row of the list knows its own record, which also

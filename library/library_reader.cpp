@@ -29,7 +29,12 @@ QString tr(const char *text)
 
 class Reader {
 public:
-    explicit Reader(ByteSource &source) : m_source(source), m_size(source.size()) {}
+    Reader(ByteSource &source, LoadProgress *progress)
+        : m_source(source)
+        , m_progress(progress)
+        , m_size(source.size())
+    {
+    }
 
     ReadResult read()
     {
@@ -135,6 +140,10 @@ private:
 
     bool fill(qint64 end)
     {
+        if (m_progress && !m_progress->carryOn(m_bytes.size(), m_size)) {
+            note(ReadResult::Failure::Cancelled, tr("the load was cancelled"));
+            return false;
+        }
         reserve(end);
         const qint64 start = m_bytes.size();
         m_bytes.resize(end);
@@ -159,6 +168,7 @@ private:
     }
 
     ByteSource &m_source;
+    LoadProgress *const m_progress;
     const qint64 m_size;
     RecordBytes m_bytes;
     ReadResult m_result;
@@ -166,7 +176,7 @@ private:
 
 } // namespace
 
-ReadResult readLibrary(ByteSource &source)
+ReadResult readLibrary(ByteSource &source, LoadProgress *progress)
 {
-    return Reader(source).read();
+    return Reader(source, progress).read();
 }

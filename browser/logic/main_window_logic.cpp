@@ -1,8 +1,21 @@
 #include "main_window_logic.h"
 
+#include <QCoreApplication>
+
 #include <new>
+#include <utility>
 
 namespace {
+
+// Out of memory is told as it always was; any other failure names the file and what the
+// system said.
+QString failedToLoad(const QString &fileName, const std::exception &error)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return notEnoughMemoryToLoad(fileName);
+    return QCoreApplication::translate("MainWindowLogic", "\"%1\" cannot be loaded: %2.")
+        .arg(fileName, QString::fromLocal8Bit(error.what()));
+}
 
 OpenDialogRequest libraryFileRequest()
 {
@@ -32,90 +45,105 @@ MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowContr
 
 void MainWindowLogic::lstFunctions_Click()
 {
-    m_controls.lstFunctions.setToolTipText(m_functionList.selectedText());
-    const FunctionTable *table = m_library.table();
-    if (!table)
-        return;
-    const int record = m_functionList.selectedRecord().value_or(0);
-    FillListFromText(m_controls.lstFuncView, table->functionText(record));
-    FillListFromText(m_controls.lstDesc, table->description(record));
+    guarded([this] {
+        m_controls.lstFunctions.setToolTipText(m_functionList.selectedText());
+        const FunctionTable *table = m_library.table();
+        if (!table)
+            return;
+        const int record = m_functionList.selectedRecord().value_or(0);
+        // The description is cut before either list changes, so that running out of memory
+        // changes neither.
+        const QStringList descriptionRows = cutTextRows(table->description(record));
+        FillListFromText(m_controls.lstFuncView, table->functionText(record));
+        m_controls.lstDesc.setRows(descriptionRows);
+    });
 }
 
 void MainWindowLogic::lstFuncView_Click()
 {
-    const ListControl &view = m_controls.lstFuncView;
-    const int row = view.selectedIndex();
-    m_controls.lstFuncView.setToolTipText(row < 0 ? QString() : view.rowText(row));
+    guarded([this] {
+        const ListControl &view = m_controls.lstFuncView;
+        const int row = view.selectedIndex();
+        m_controls.lstFuncView.setToolTipText(row < 0 ? QString() : view.rowText(row));
+    });
 }
 
 void MainWindowLogic::lstCat_Click()
 {
-    RefreshFunctionList();
+    guarded([this] { RefreshFunctionList(); });
 }
 
 void MainWindowLogic::chkCat_Click()
 {
-    RefreshFunctionList();
-    m_controls.txtCatSearch.setText(QString());
-    m_controls.txtFuncSearch.setText(QString());
-    const bool filterOn = m_controls.chkCat.value() != 0;
-    m_controls.lstCat.setEnabled(filterOn);
-    m_controls.txtCatSearch.setEnabled(filterOn);
+    guarded([this] {
+        RefreshFunctionList();
+        m_controls.txtCatSearch.setText(QString());
+        m_controls.txtFuncSearch.setText(QString());
+        const bool filterOn = m_controls.chkCat.value() != 0;
+        m_controls.lstCat.setEnabled(filterOn);
+        m_controls.txtCatSearch.setEnabled(filterOn);
+    });
 }
 
 void MainWindowLogic::txtFuncSearch_Change()
 {
-    const FunctionTable *table = m_library.table();
-    if (!table) {
-        m_functionList.clear();
-        return;
-    }
-    const CategoryFilter filter = categoryFilter(*table);
-    const QString text = m_controls.txtFuncSearch.text();
-    const QString typed = searchKey(text);
-    const SearchStyle style = searchStyle();
-    // Room for every record: a vector grown row by row copies itself again and again,
-    // and room not written to costs no memory.
-    std::vector<int> records;
-    records.reserve(table->size());
-    table->nameKeys().forEachMatch(typed, style, [&](int record) {
-        if (filter.admits(record))
-            records.push_back(record);
+    guarded([this] {
+        const FunctionTable *table = m_library.table();
+        if (!table) {
+            m_functionList.clear();
+            return;
+        }
+        const CategoryFilter filter = categoryFilter(*table);
+        const QString text = m_controls.txtFuncSearch.text();
+        const QString typed = searchKey(text);
+        const SearchStyle style = searchStyle();
+        // Room for every record: a vector grown row by row copies itself again and again,
+        // and room not written to costs no memory.
+        std::vector<int> records;
+        records.reserve(table->size());
+        table->nameKeys().forEachMatch(typed, style, [&](int record) {
+            if (filter.admits(record))
+                records.push_back(record);
+        });
+        m_functionList.showRecords(*table, std::move(records), FunctionSearch{text, style});
     });
-    m_functionList.showRecords(*table, std::move(records), FunctionSearch{text, style});
 }
 
 // Leaves no category selected and the function list as it was.
 void MainWindowLogic::txtCatSearch_Change()
 {
-    const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
-    if (!savedNames) {
-        m_categoryList.replaceRows({});
-        return;
-    }
-    const QString typed = searchKey(m_controls.txtCatSearch.text());
-    const SearchStyle style = searchStyle();
-    std::vector<int> matching;
-    savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
-    m_categoryList.showPicked(savedNames->names(), matching);
+    guarded([this] {
+        const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
+        if (!savedNames) {
+            m_categoryList.replaceRows({});
+            return;
+        }
+        const QString typed = searchKey(m_controls.txtCatSearch.text());
+        const SearchStyle style = searchStyle();
+        std::vector<int> matching;
+        savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
+        m_categoryList.showPicked(savedNames->names(), matching);
+    });
 }
 
 // The list operations run whatever happened to the file, on the table there is now. A
 // failure is told once the lists are rebuilt, with the normal cursor back.
 void MainWindowLogic::mnuFLoad_Click()
 {
-    const std::optional<QString> fileName = ShowOpenDialog();
-    if (!fileName || fileName->isEmpty()) {
-        listTable();
-        return;
-    }
-    QString failure;
-    {
-        const BusyCursorGuard busy(m_controls.busyCursor);
-        failure = loadAndList(*fileName);
-    }
-    if (!failure.isEmpty())
-        m_controls.messageBox.showMessage(kApplicationTitle, failure);
+    guarded([this] {
+        const std::optional<QString> fileName = ShowOpenDialog();
+        if (!fileName || fileName->isEmpty()) {
+            listTable();
+            return;
+        }
+        QString failure;
+        {
+            const BusyCursorGuard busy(m_controls.busyCursor);
+            failure = loadAndList(*fileName);
+        }
+        if (!failure.isEmpty())
+            m_controls.messageBox.showMessage(kApplicationTitle, failure);
+    });
 }
 
 void MainWindowLogic::mnuFQuit_Click()
@@ -125,12 +153,62 @@ void MainWindowLogic::mnuFQuit_Click()
 
 void MainWindowLogic::mnuHAbout_Click()
 {
-    m_controls.shell.showAboutWindow();
+    guarded([this] { m_controls.shell.showAboutWindow(); });
 }
 
 void MainWindowLogic::Form_Unload()
 {
     m_controls.shell.endProgram();
+}
+
+// No exception leaves a handler into the event loop, which would end the program: the
+// first failure among the handlers running now, nested ones included, is kept and told
+// once by the outermost. Each handler works out what its lists will show before it
+// changes any of them, so a failure leaves them as they were.
+template <typename Work> void MainWindowLogic::guarded(Work &&work)
+{
+    ++m_handlerDepth;
+    try {
+        work();
+    } catch (const std::exception &) {
+        if (!m_handlerFailure)
+            m_handlerFailure = std::current_exception();
+    }
+    if (--m_handlerDepth > 0 || !m_handlerFailure)
+        return;
+    const std::exception_ptr failure = std::exchange(m_handlerFailure, nullptr);
+    tellFailure(failure);
+}
+
+void MainWindowLogic::tellFailure(const std::exception_ptr &failure)
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc &) {
+            m_controls.messageBox.showMessage(
+                kApplicationTitle,
+                QCoreApplication::translate(
+                    "MainWindowLogic",
+                    "There is not enough memory for that; the lists are left as they were."));
+        } catch (const std::exception &error) {
+            m_controls.messageBox.showMessage(
+                kApplicationTitle,
+                QCoreApplication::translate("MainWindowLogic",
+                                            "That could not be done (%1); the lists are left as they were.")
+                    .arg(QString::fromLocal8Bit(error.what())));
+        }
+    } catch (const std::exception &) {
+        // Not even the message could be made: the lists still are as they were.
+    }
+}
+
+// A nested handler that failed keeps its failure for the outermost one; a load takes it
+// over instead, as a failure of the load.
+void MainWindowLogic::rethrowNestedFailure()
+{
+    if (m_handlerFailure)
+        std::rethrow_exception(std::exchange(m_handlerFailure, nullptr));
 }
 
 // The list operations.
@@ -211,16 +289,35 @@ QString MainWindowLogic::loadAndList(const QString &fileName)
     const FunctionLibrary::State before = m_library.state();
     const QStringList categoryRows = m_categoryList.rows();
     try {
-        const LoadResult result = m_library.LoadLibraryFile(fileName);
-        if (result.loaded())
+        const std::optional<LoadResult> result = loadOffThread(fileName);
+        if (result && result->loaded())
             m_categoryList.replaceRows({});
         listTable();
-        return result.error;
-    } catch (const std::bad_alloc &) {
+        rethrowNestedFailure();
+        return result ? result->error : QString();
+    } catch (const std::exception &error) {
+        m_handlerFailure = nullptr;
         m_library.restore(before);
         listTableAgain(categoryRows);
-        return notEnoughMemoryToLoad(fileName);
+        return failedToLoad(fileName, error);
     }
+}
+
+// The table is read into a library of its own on the load runner's thread, away from
+// the one the window reads, and takes the place of the old one here, on the window's
+// thread. Nothing when the user cancelled: nothing changed, and the list operations run
+// as after a cancelled dialog.
+std::optional<LoadResult> MainWindowLogic::loadOffThread(const QString &fileName)
+{
+    FunctionLibrary staged;
+    LoadResult result;
+    const LoadRunner::Outcome outcome = m_controls.loadRunner.run(
+        fileName, [&](LoadProgress &progress) { result = staged.LoadLibraryFile(fileName, &progress); });
+    if (outcome == LoadRunner::Outcome::Cancelled)
+        return std::nullopt;
+    if (result.loaded())
+        m_library.restore({staged.state().table, m_library.state().categoryNames});
+    return result;
 }
 
 void MainWindowLogic::listTable()
@@ -237,7 +334,9 @@ void MainWindowLogic::listTableAgain(const QStringList &categoryRows)
     try {
         m_categoryList.replaceRows(categoryRows);
         listTable();
-    } catch (const std::bad_alloc &) {
+        rethrowNestedFailure();
+    } catch (const std::exception &) {
+        m_handlerFailure = nullptr;
         m_functionList.clear();
     }
 }

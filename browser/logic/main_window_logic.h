@@ -4,10 +4,12 @@
 #include "category_list.h"
 #include "controls.h"
 #include "function_list.h"
+#include "load_runner.h"
 
 #include "library/function_library.h"
 #include "library/search_match.h"
 
+#include <exception>
 #include <optional>
 
 // The title of the program's message boxes.
@@ -28,6 +30,7 @@ struct MainWindowControls {
     ProgramShell &shell;
     MatchHighlight &lstFunctionsHighlight;
     BusyCursor &busyCursor;
+    LoadRunner &loadRunner;
 };
 
 // The behaviour of the main window: one method per handled control event, all of them in
@@ -72,7 +75,12 @@ private:
     void SaveCategoryNames();
     std::optional<QString> ShowOpenDialog();
 
+    template <typename Work> void guarded(Work &&work);
+    void tellFailure(const std::exception_ptr &failure);
+    void rethrowNestedFailure();
+
     QString loadAndList(const QString &fileName);
+    std::optional<LoadResult> loadOffThread(const QString &fileName);
     void listTable();
     void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
@@ -82,4 +90,8 @@ private:
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
+    // How deep the handlers running now are nested, and the first failure among them,
+    // which the outermost one tells.
+    int m_handlerDepth = 0;
+    std::exception_ptr m_handlerFailure;
 };

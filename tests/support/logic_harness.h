@@ -38,6 +38,17 @@ public:
     std::function<void()> onHide;
 };
 
+// Runs a load at once, on the caller's thread, as if it were done elsewhere. It can play
+// the user who presses Cancel: at the given report of progress, counting from 1.
+class FakeLoadRunner : public LoadRunner {
+public:
+    Outcome run(const QString &fileName, const Job &job) override;
+
+    QStringList fileNames;
+    int cancelAtReport = 0; // 0: never
+    int reports = 0;        // of the last load
+};
+
 // The main window's logic over fakes, wired the way the real window wires its
 // controls, with the user's actions on them.
 struct LogicHarness {
@@ -80,6 +91,7 @@ struct LogicHarness {
     FakeProgramShell shell;
     FakeMatchHighlight lstFunctionsHighlight;
     FakeBusyCursor busyCursor;
+    FakeLoadRunner loadRunner;
     MainWindowLogic logic;
 
 private:
