@@ -20,3 +20,5 @@ build_and_test() {
 scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON
+# Each fuzzer for a minute: neither can rot, and a shallow fault shows.
+scripts/fuzz.sh -max_total_time=60
