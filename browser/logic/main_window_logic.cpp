@@ -78,7 +78,9 @@ void MainWindowLogic::chkCat_Click()
     guarded([this] {
         RefreshFunctionList();
         m_controls.txtCatSearch.setText(QString());
+        rethrowNestedFailure();
         m_controls.txtFuncSearch.setText(QString());
+        rethrowNestedFailure();
         const bool filterOn = m_controls.chkCat.value() != 0;
         m_controls.lstCat.setEnabled(filterOn);
         m_controls.txtCatSearch.setEnabled(filterOn);
@@ -203,8 +205,9 @@ void MainWindowLogic::tellFailure(const std::exception_ptr &failure)
     }
 }
 
-// A nested handler that failed keeps its failure for the outermost one; a load takes it
-// over instead, as a failure of the load.
+// A nested handler that failed keeps its failure, so that it does not pass through the
+// control that ran it; the handler that set the control's row or text goes no further
+// once the control returns, and a load takes the failure over as a failure of the load.
 void MainWindowLogic::rethrowNestedFailure()
 {
     if (m_handlerFailure)
@@ -220,6 +223,7 @@ void MainWindowLogic::BuildCategoryList()
         return;
     m_categoryList.appendMissing(table->categories());
     m_categoryList.selectFirstRow();
+    rethrowNestedFailure();
 }
 
 void MainWindowLogic::RefreshFunctionList()

@@ -30,6 +30,8 @@ LoadRunner::Outcome FakeLoadRunner::run(const QString &fileName, const Job &job)
         FakeLoadRunner &m_runner;
     };
     fileNames.append(fileName);
+    if (failure)
+        std::rethrow_exception(failure);
     reports = 0;
     CountingProgress progress(*this);
     job(progress);
