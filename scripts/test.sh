@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: in the normal build, then in one built
 # with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are built and run
-# once each at their smallest size, so that none can rot (no time is judged).
+# once each at their smallest size, so that none can rot (no time is judged); then each
+# fuzzer runs for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
