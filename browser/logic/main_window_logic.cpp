@@ -150,7 +150,7 @@ void MainWindowLogic::mnuFLoad_Click()
 
 void MainWindowLogic::mnuFQuit_Click()
 {
-    m_controls.shell.endProgram();
+    guarded([this] { m_controls.shell.endProgram(); });
 }
 
 void MainWindowLogic::mnuHAbout_Click()
@@ -160,8 +160,10 @@ void MainWindowLogic::mnuHAbout_Click()
 
 void MainWindowLogic::Form_Unload()
 {
-    m_controls.shell.endProgram();
+    guarded([this] { m_controls.shell.endProgram(); });
 }
+
+// The guard around every handler.
 
 // No exception leaves a handler into the event loop, which would end the program: the
 // first failure among the handlers running now, nested ones included, is kept and told
