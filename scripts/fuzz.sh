@@ -28,5 +28,5 @@ for fuzzer in "${fuzzers[@]}"; do
     findings=build/fuzz/findings/$fuzzer
     mkdir -p "$findings"
     build/fuzz/fuzz/${fuzzer}_fuzzer "build/fuzz/corpus/$fuzzer" \
-        -artifact_prefix="$findings/" -max_len=65536 -malloc_limit_mb=64 -rss_limit_mb=1024 -timeout=10 "$@"
+        -artifact_prefix="$findings/" -max_len=65536 -malloc_limit_mb=64 -rss_limit_mb=2048 -timeout=10 "$@"
 done
