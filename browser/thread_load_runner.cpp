@@ -1,5 +1,6 @@
 #include "thread_load_runner.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,11 @@
 #include <memory>
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ThreadLoadRunner", text);
+}
 
 // A load shorter than this shows no progress: a dialog that flashed up would only distract.
 constexpr int kQuietMilliseconds = 300;
@@ -46,10 +52,10 @@ std::unique_ptr<QProgressDialog> progressDialog(QWidget &window, const QString &
 {
     auto dialog = std::make_unique<QProgressDialog>(&window);
     dialog->setObjectName(QStringLiteral("loadProgress"));
-    dialog->setWindowTitle(QProgressDialog::tr("Loading"));
+    dialog->setWindowTitle(tr("Loading"));
     auto *label = new QLabel(dialog.get());
     label->setTextFormat(Qt::PlainText);
-    label->setText(QProgressDialog::tr("Loading %1").arg(QFileInfo(fileName).fileName()));
+    label->setText(tr("Loading %1").arg(QFileInfo(fileName).fileName()));
     dialog->setLabel(label);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoReset(false);
