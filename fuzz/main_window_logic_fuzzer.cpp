@@ -44,8 +44,9 @@ public:
     // A library file: two bytes of length, then that many bytes.
     QByteArray libraryFile()
     {
-        const int length = byte() | byte() << 8;
-        return bytes(length);
+        const int low = byte();
+        const int high = byte();
+        return bytes(low | high << 8);
     }
     // A few characters of the code page the library's names are in.
     QString typedText() { return decodeWindows1252(bytes(byte() % 6)); }
@@ -84,6 +85,16 @@ QStringList expectedFunctionRows(const LogicHarness &h, const std::optional<Func
     return rows;
 }
 
+// The handlers catch every exception and tell it in a message; the fuzzer meets none.
+void checkNoException(const LogicHarness &h)
+{
+    for (const FakeMessageBox::Message &message : h.messageBox.messages) {
+        check(!message.text.endsWith(QStringLiteral("the lists are left as they were.")),
+              "a handler met an exception");
+        check(!message.text.contains(QStringLiteral("cannot be loaded:")), "a load met an exception");
+    }
+}
+
 void checkSelection(const FakeList &list)
 {
     check(list.selected >= -1 && list.selected < list.rows.size(), "a list's selected row is out of range");
@@ -94,6 +105,7 @@ void checkSelection(const FakeList &list)
 // the category it was built for is no longer selected.
 void checkLists(const LogicHarness &h, bool functionListRebuilt)
 {
+    checkNoException(h);
     for (const FakeList *list : {&h.lstFunctions, &h.lstCat, &h.lstFuncView, &h.lstDesc})
         checkSelection(*list);
     check(h.busyCursor.shown == h.busyCursor.hidden, "the busy cursor was left on");
