@@ -170,7 +170,8 @@ bool act(LogicHarness &h, Script &script)
         break;
     case 4: {
         const QString text = script.typedText();
-        const bool changes = !text.isEmpty() || !h.txtFuncSearch.text().isEmpty();
+        // Typing a text of one letter, or none, over the same text changes nothing.
+        const bool changes = text.size() > 1 || text != h.txtFuncSearch.text();
         h.type(h.txtFuncSearch, text);
         return changes;
     }
