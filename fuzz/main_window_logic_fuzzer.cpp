@@ -86,12 +86,15 @@ QStringList expectedFunctionRows(const LogicHarness &h, const std::optional<Func
 }
 
 // The handlers catch every exception and tell it in a message; the fuzzer meets none.
-void checkNoException(const LogicHarness &h)
+// Only the messages since the last look are read: a long script can fail many loads.
+void checkNoException(const LogicHarness &h, qsizetype &messagesRead)
 {
-    for (const FakeMessageBox::Message &message : h.messageBox.messages) {
-        check(!message.text.endsWith(QStringLiteral("the lists are left as they were.")),
+    const QList<FakeMessageBox::Message> &messages = h.messageBox.messages;
+    for (; messagesRead < messages.size(); ++messagesRead) {
+        const QString &text = messages[messagesRead].text;
+        check(!text.endsWith(QStringLiteral("the lists are left as they were.")),
               "a handler met an exception");
-        check(!message.text.contains(QStringLiteral("cannot be loaded:")), "a load met an exception");
+        check(!text.contains(QStringLiteral("cannot be loaded:")), "a load met an exception");
     }
 }
 
@@ -103,9 +106,9 @@ void checkSelection(const FakeList &list)
 // What holds after every action. The function list is compared with the table only
 // when the action rebuilt it last: a category search, say, leaves it as it was while
 // the category it was built for is no longer selected.
-void checkLists(const LogicHarness &h, bool functionListRebuilt)
+void checkLists(const LogicHarness &h, bool functionListRebuilt, qsizetype &messagesRead)
 {
-    checkNoException(h);
+    checkNoException(h, messagesRead);
     for (const FakeList *list : {&h.lstFunctions, &h.lstCat, &h.lstFuncView, &h.lstDesc})
         checkSelection(*list);
     check(h.busyCursor.shown == h.busyCursor.hidden, "the busy cursor was left on");
@@ -215,10 +218,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Script script(data, size);
     LogicHarness h;
     loadAndCheck(h, script.libraryFile());
-    checkLists(h, true);
+    qsizetype messagesRead = 0;
+    checkLists(h, true, messagesRead);
     while (!script.atEnd()) {
         const bool rebuilt = act(h, script);
-        checkLists(h, rebuilt);
+        checkLists(h, rebuilt, messagesRead);
     }
     return 0;
 }
