@@ -85,6 +85,11 @@ LoadRunner::Outcome ThreadLoadRunner::run(const QString &fileName, const Job &jo
     }));
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
     worker->start();
+    // No thread to be had: the load runs here, as it would have without one.
+    if (!worker->isRunning() && !done) {
+        job(progress);
+        return Outcome::Finished;
+    }
 
     QTimer::singleShot(kQuietMilliseconds, &waiting, &QEventLoop::quit);
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
