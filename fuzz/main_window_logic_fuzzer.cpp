@@ -85,43 +85,59 @@ QStringList expectedFunctionRows(const LogicHarness &h, const std::optional<Func
     return rows;
 }
 
-// The handlers catch every exception and tell it in a message; the fuzzer meets none.
-// Only the messages since the last look are read: a long script can fail many loads.
-void checkNoException(const LogicHarness &h, qsizetype &messagesRead)
-{
-    const QList<FakeMessageBox::Message> &messages = h.messageBox.messages;
-    for (; messagesRead < messages.size(); ++messagesRead) {
-        const QString &text = messages[messagesRead].text;
-        check(!text.endsWith(QStringLiteral("the lists are left as they were.")),
-              "a handler met an exception");
-        check(!text.contains(QStringLiteral("cannot be loaded:")), "a load met an exception");
-    }
-}
-
 void checkSelection(const FakeList &list)
 {
     check(list.selected >= -1 && list.selected < list.rows.size(), "a list's selected row is out of range");
 }
 
-// What holds after every action. The function list is compared with the table only
-// when the action rebuilt it last: a category search, say, leaves it as it was while
-// the category it was built for is no longer selected.
-void checkLists(const LogicHarness &h, bool functionListRebuilt, qsizetype &messagesRead)
-{
-    checkNoException(h, messagesRead);
-    for (const FakeList *list : {&h.lstFunctions, &h.lstCat, &h.lstFuncView, &h.lstDesc})
-        checkSelection(*list);
-    check(h.busyCursor.shown == h.busyCursor.hidden, "the busy cursor was left on");
-    const QSet<QString> categories(h.lstCat.rows.cbegin(), h.lstCat.rows.cend());
-    check(categories.size() == h.lstCat.rows.size(), "the category list holds a row twice");
-    if (!h.library.table()) {
-        check(h.lstFunctions.rows.isEmpty(), "functions are listed without a table");
-        return;
+// What holds after every action. Messages and category rows are looked at only when new:
+// a long script can fail many loads, and most actions leave the categories alone.
+class Invariants {
+public:
+    // The function list is compared with the table only when the action rebuilt it last:
+    // a category search, say, leaves it as it was while the category it was built for is
+    // no longer selected.
+    void check(const LogicHarness &h, bool functionListRebuilt)
+    {
+        checkNoException(h);
+        for (const FakeList *list : {&h.lstFunctions, &h.lstCat, &h.lstFuncView, &h.lstDesc})
+            checkSelection(*list);
+        ::check(h.busyCursor.shown == h.busyCursor.hidden, "the busy cursor was left on");
+        checkCategoriesDistinct(h.lstCat.rows);
+        if (!h.library.table()) {
+            ::check(h.lstFunctions.rows.isEmpty(), "functions are listed without a table");
+            return;
+        }
+        if (functionListRebuilt)
+            ::check(h.lstFunctions.rows == expectedFunctionRows(h, h.lstFunctionsHighlight.builtBy),
+                    "the function list does not show what the table, the filter and the search give");
     }
-    if (functionListRebuilt)
-        check(h.lstFunctions.rows == expectedFunctionRows(h, h.lstFunctionsHighlight.builtBy),
-              "the function list does not show what the table, the filter and the search give");
-}
+
+private:
+    // The handlers catch every exception and tell it in a message; the fuzzer meets none.
+    void checkNoException(const LogicHarness &h)
+    {
+        const QList<FakeMessageBox::Message> &messages = h.messageBox.messages;
+        for (; m_messagesRead < messages.size(); ++m_messagesRead) {
+            const QString &text = messages[m_messagesRead].text;
+            ::check(!text.endsWith(QStringLiteral("the lists are left as they were.")),
+                    "a handler met an exception");
+            ::check(!text.contains(QStringLiteral("cannot be loaded:")), "a load met an exception");
+        }
+    }
+
+    void checkCategoriesDistinct(const QStringList &rows)
+    {
+        if (rows == m_categoriesChecked)
+            return;
+        const QSet<QString> distinct(rows.cbegin(), rows.cend());
+        ::check(distinct.size() == rows.size(), "the category list holds a row twice");
+        m_categoriesChecked = rows;
+    }
+
+    qsizetype m_messagesRead = 0;
+    QStringList m_categoriesChecked;
+};
 
 // A click on a function shows the text and description of a function of that name.
 void checkDetails(const LogicHarness &h)
@@ -218,11 +234,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Script script(data, size);
     LogicHarness h;
     loadAndCheck(h, script.libraryFile());
-    qsizetype messagesRead = 0;
-    checkLists(h, true, messagesRead);
+    Invariants invariants;
+    invariants.check(h, true);
     while (!script.atEnd()) {
         const bool rebuilt = act(h, script);
-        checkLists(h, rebuilt, messagesRead);
+        invariants.check(h, rebuilt);
     }
     return 0;
 }
