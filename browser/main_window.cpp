@@ -52,7 +52,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_functionsHighlight(*m_lstFunctions, *m_functionsDelegate)
     , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
                         m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
-                        openDialog, messageBox, shell, m_functionsHighlight, m_busyCursor})
+                        openDialog, messageBox, shell, m_functionsHighlight, m_busyCursor, m_loadRunner})
 {
     setObjectName(QStringLiteral("FuncMain"));
     setWindowTitle(tr("Vorlane Tarvos Function Viewer"));

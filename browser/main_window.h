@@ -4,6 +4,7 @@
 #include "list_box.h"
 #include "logic/main_window_logic.h"
 #include "override_busy_cursor.h"
+#include "thread_load_runner.h"
 
 #include <QMainWindow>
 
@@ -64,5 +65,6 @@ private:
     RadioOption m_firstLettersOption;
     ListMatchHighlight m_functionsHighlight;
     OverrideBusyCursor m_busyCursor;
+    ThreadLoadRunner m_loadRunner{*this};
     MainWindowLogic m_logic;
 };

@@ -1,5 +1,6 @@
-// Writes small library files, valid and damaged, into the folder given, as the
-// fuzzer's starting points.
+// Writes small library files, valid and damaged, into the folder given, as the reader's
+// fuzzer's starting points; given a second folder, also the window logic's fuzzer's: each
+// file followed by a run of clicks, searches and loads.
 #include "library/writer/library_bytes.h"
 
 #include <QByteArray>
@@ -73,22 +74,58 @@ QList<std::pair<QString, QByteArray>> seeds()
     };
 }
 
+// The window logic's script language: an action's byte, then its arguments.
+QByteArray withActions(const QByteArray &library)
+{
+    const auto length = [](const QByteArray &bytes) {
+        return QByteArray(1, static_cast<char>(bytes.size() & 0xFF)) + static_cast<char>(bytes.size() >> 8);
+    };
+    const QByteArray second = oneRecord();
+    QByteArray script = length(library) + library;
+    static constexpr char actions[] = "\x01\x00"  // click the first category
+                                      "\x00\x00"  // click the first function
+                                      "\x04\x01P" // type "P" in the function search
+                                      "\x06\x01"  // InStr
+                                      "\x04\x02"
+                                      "ay"            // type "ay"
+                                      "\x05\x01s"     // type "s" in the category search
+                                      "\x01\x00"      // click the first category
+                                      "\x03\x03"      // the filter off and on again
+                                      "\x08\x09\x0b"; // a cancelled dialog, a failed one, a missing file
+    script += QByteArray(actions, sizeof actions - 1);
+    script += QByteArray("\x0a\x00", 2) + length(second) + second; // a load cancelled at once
+    script += QByteArray("\x07", 1) + length(second) + second;     // a second library
+    return script;
+}
+
+bool writeAll(const QDir &folder, const QList<std::pair<QString, QByteArray>> &files)
+{
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
+    for (const auto &[name, bytes] : files) {
+        if (!writeBytesToFile(folder.filePath(name), bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s READER_FOLDER [WINDOW_LOGIC_FOLDER]\n", argv[0]);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
+    const QList<std::pair<QString, QByteArray>> libraries = seeds();
+    if (!writeAll(QDir(QString::fromLocal8Bit(argv[1])), libraries))
         return 1;
-    for (const auto &[name, bytes] : seeds()) {
-        if (!writeBytesToFile(folder.filePath(name), bytes)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
-            return 1;
-        }
-    }
-    return 0;
+    if (argc == 2)
+        return 0;
+    QList<std::pair<QString, QByteArray>> scripts;
+    for (const auto &[name, bytes] : libraries)
+        scripts.append({name, withActions(bytes)});
+    return writeAll(QDir(QString::fromLocal8Bit(argv[2])), scripts) ? 0 : 1;
 }

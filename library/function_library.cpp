@@ -34,6 +34,7 @@ QString failedRead(const QString &fileName, const ReadResult &read)
     case ReadResult::Failure::NotEnoughMemory:
         return notEnoughMemoryToLoad(fileName, read.bytesNeeded, read.bytesAvailable);
     case ReadResult::Failure::Unreadable:
+    case ReadResult::Failure::Cancelled:
     case ReadResult::Failure::None:
         break;
     }
@@ -74,12 +75,12 @@ std::shared_ptr<const FunctionTable> shared(FunctionTable table)
     return std::shared_ptr<const FunctionTable>(new FunctionTable(std::move(table)), releaseTable);
 }
 
-PreparedLoad readTable(const QString &fileName, const AvailableMemory &availableMemory)
+PreparedLoad readTable(const QString &fileName, const AvailableMemory &availableMemory, LoadProgress *progress)
 {
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     if (!opened.file)
         return {nullptr, tr("\"%1\" cannot be opened: %2.").arg(shownFileName(fileName), opened.error)};
-    ReadResult read = readLibrary(*opened.file, availableMemory);
+    ReadResult read = readLibrary(*opened.file, availableMemory, progress);
     if (!read.table)
         return {nullptr, failedRead(fileName, read)};
     return {shared(std::move(*read.table)), {}};
@@ -101,17 +102,17 @@ QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint6
              groupedNumber(bytesAvailable / kMegabyte));
 }
 
-LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
+LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgress *progress)
 {
-    return commit(prepare(fileName));
+    return commit(prepare(fileName, progress));
 }
 
 // A request too large to make (std::length_error) is memory the table cannot have, as
 // much as one the system refuses.
-PreparedLoad FunctionLibrary::prepare(const QString &fileName) const
+PreparedLoad FunctionLibrary::prepare(const QString &fileName, LoadProgress *progress) const
 {
     try {
-        return readTable(fileName, m_availableMemory ? m_availableMemory : systemAvailableMemory);
+        return readTable(fileName, m_availableMemory ? m_availableMemory : systemAvailableMemory, progress);
     } catch (const std::bad_alloc &) {
         return {nullptr, notEnoughMemoryToLoad(fileName)};
     } catch (const std::length_error &) {

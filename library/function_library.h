@@ -5,6 +5,7 @@
 #include "key_column.h"
 #include "library_reader.h"
 #include "list_control.h"
+#include "load_progress.h"
 #include "text_rows.h"
 
 #include <QString>
@@ -60,12 +61,13 @@ public:
 
     // Replaces the table with the file's records. A file that cannot be read or is not
     // a library, too little memory to hold it, or anything else thrown while it is read,
-    // leaves the table exactly as it was. The same as commit(prepare(fileName)).
-    [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName);
+    // leaves the table exactly as it was. The same as commit(prepare(fileName, progress)).
+    [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName, LoadProgress *progress = nullptr);
 
     // Reads the file and prepares its table, touching nothing of the library's state nor
-    // any control, so that it can run on another thread while the window goes on.
-    [[nodiscard]] PreparedLoad prepare(const QString &fileName) const;
+    // any control, so that it can run on another thread while the window goes on. The
+    // progress, when given, hears how far the read has come and can stop it.
+    [[nodiscard]] PreparedLoad prepare(const QString &fileName, LoadProgress *progress = nullptr) const;
     // Makes a prepared table the library's, at once; a failed one changes nothing.
     [[nodiscard]] LoadResult commit(PreparedLoad prepared);
 

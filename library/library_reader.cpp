@@ -30,8 +30,9 @@ QString tr(const char *text)
 
 class Reader {
 public:
-    Reader(ByteSource &source, const AvailableMemory &availableMemory)
+    Reader(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
         : m_source(source)
+        , m_progress(progress)
         , m_size(source.size())
         , m_available(availableMemory ? availableMemory() : std::nullopt)
     {
@@ -159,6 +160,10 @@ private:
 
     bool fill(qint64 end)
     {
+        if (m_progress && !m_progress->carryOn(m_bytes.size(), m_size)) {
+            note(ReadResult::Failure::Cancelled, tr("the load was cancelled"));
+            return false;
+        }
         if (!reserve(end))
             return false;
         const qint64 start = m_bytes.size();
@@ -188,6 +193,7 @@ private:
     }
 
     ByteSource &m_source;
+    LoadProgress *const m_progress;
     const qint64 m_size;
     const std::optional<qint64> m_available;
     qint64 m_recordCount = 0;
@@ -198,7 +204,7 @@ private:
 
 } // namespace
 
-ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory)
+ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
 {
-    return Reader(source, availableMemory).read();
+    return Reader(source, availableMemory, progress).read();
 }

@@ -2,6 +2,7 @@
 
 #include "byte_source.h"
 #include "function_table.h"
+#include "load_progress.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 
 // The table a library file holds, or why it holds none.
 struct ReadResult {
-    enum class Failure { None, NotALibrary, Damaged, Unreadable, NotEnoughMemory };
+    enum class Failure { None, NotALibrary, Damaged, Unreadable, NotEnoughMemory, Cancelled };
 
     std::optional<FunctionTable> table;
     Failure failure = Failure::None;
@@ -35,5 +36,7 @@ using AvailableMemory = std::function<std::optional<qint64>()>;
 // source holds before anything is sized from it, and what the table will take against
 // what memory is available before it is taken. Throws what the allocator or Qt throws
 // (std::bad_alloc when memory runs out all the same); nothing outside the result is
-// changed then.
-ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory = {});
+// changed then. The progress, when given, hears of every piece before it is read and
+// can stop the read there.
+ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory = {},
+                       LoadProgress *progress = nullptr);

@@ -3,7 +3,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
 # The benchmarks are built and run once each at their smallest size with g++, so that
 # none can rot (no time is judged). Last, the library reader's tests on the portable
-# platform sources under strict POSIX, and the Windows sources compiled by MinGW-w64.
+# platform sources under strict POSIX, the Windows sources compiled by MinGW-w64, and
+# each fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,3 +38,5 @@ ctest --test-dir build/portable --output-on-failure -L reader
 # The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
     library/system_*_win.cpp library/system_*_portable.cpp
+# Each fuzzer for a minute: neither can rot, and a shallow fault shows.
+scripts/fuzz.sh -max_total_time=60

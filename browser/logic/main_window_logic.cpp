@@ -1,13 +1,25 @@
 #include "main_window_logic.h"
 
 #include "library/search_key.h"
+#include "library/shown_file_name.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <new>
+#include <utility>
 
 namespace {
+
+// Out of memory is told as it always was; any other failure names the file and what the
+// system said.
+QString failedToLoad(const QString &fileName, const std::exception &error)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return notEnoughMemoryToLoad(fileName);
+    return QCoreApplication::translate("MainWindowLogic", "\"%1\" cannot be loaded: %2.")
+        .arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
+}
 
 OpenDialogRequest libraryFileRequest(const QString &folder)
 {
@@ -39,107 +51,177 @@ MainWindowLogic::MainWindowLogic(FunctionLibrary &library, const MainWindowContr
 
 void MainWindowLogic::lstFunctions_Click()
 {
-    m_controls.lstFunctions.setToolTipText(m_functionList.selectedText());
-    const FunctionTable *table = m_library.table();
-    if (!table)
-        return;
-    const int record = m_functionList.selectedRecord().value_or(0);
-    FillListFromText(m_controls.lstFuncView, table->functionText(record));
-    FillListFromText(m_controls.lstDesc, table->description(record));
+    guarded([this] {
+        m_controls.lstFunctions.setToolTipText(m_functionList.selectedText());
+        const FunctionTable *table = m_library.table();
+        if (!table)
+            return;
+        const int record = m_functionList.selectedRecord().value_or(0);
+        // The description is cut before either list changes, so that running out of memory
+        // changes neither.
+        const QStringList descriptionRows = cutTextRows(table->description(record));
+        FillListFromText(m_controls.lstFuncView, table->functionText(record));
+        m_controls.lstDesc.setRows(descriptionRows);
+    });
 }
 
 void MainWindowLogic::lstFuncView_Click()
 {
-    const ListControl &view = m_controls.lstFuncView;
-    const int row = view.selectedIndex();
-    m_controls.lstFuncView.setToolTipText(row < 0 ? QString() : view.rowText(row));
+    guarded([this] {
+        const ListControl &view = m_controls.lstFuncView;
+        const int row = view.selectedIndex();
+        m_controls.lstFuncView.setToolTipText(row < 0 ? QString() : view.rowText(row));
+    });
 }
 
 void MainWindowLogic::lstCat_Click()
 {
-    RefreshFunctionList();
+    guarded([this] { RefreshFunctionList(); });
 }
 
 void MainWindowLogic::chkCat_Click()
 {
-    RefreshFunctionList();
-    m_controls.txtCatSearch.setText(QString());
-    m_controls.txtFuncSearch.setText(QString());
-    const bool filterOn = m_controls.chkCat.value() != 0;
-    m_controls.lstCat.setEnabled(filterOn);
-    m_controls.txtCatSearch.setEnabled(filterOn);
+    guarded([this] {
+        RefreshFunctionList();
+        m_controls.txtCatSearch.setText(QString());
+        rethrowNestedFailure();
+        m_controls.txtFuncSearch.setText(QString());
+        rethrowNestedFailure();
+        const bool filterOn = m_controls.chkCat.value() != 0;
+        m_controls.lstCat.setEnabled(filterOn);
+        m_controls.txtCatSearch.setEnabled(filterOn);
+    });
 }
 
 void MainWindowLogic::txtFuncSearch_Change()
 {
-    const std::shared_ptr<const FunctionTable> table = m_library.sharedTable();
-    if (!table) {
-        m_functionList.clear();
-        return;
-    }
-    const CategoryFilter filter = categoryFilter(*table);
-    const QString text = m_controls.txtFuncSearch.text();
-    const SearchStyle style = searchStyle();
-    // Nothing typed lists every name, in First Letters even the empty ones.
-    const bool everyName =
-        text.isEmpty() && (style == SearchStyle::FirstLetters || !table->nameKeys().holdsEmptyKey());
-    if (filter.admitsAll() && everyName) {
-        m_functionList.showEveryRecord(table, FunctionSearch{text, style});
-        return;
-    }
-    std::vector<int> &records = m_functionList.recordsToShow(table->size());
-    table->nameKeys().forEachMatch(keyOfSearchText(text), style, [&](int record) {
-        if (filter.admits(record))
-            records.push_back(record);
+    guarded([this] {
+        const std::shared_ptr<const FunctionTable> table = m_library.sharedTable();
+        if (!table) {
+            m_functionList.clear();
+            return;
+        }
+        const CategoryFilter filter = categoryFilter(*table);
+        const QString text = m_controls.txtFuncSearch.text();
+        const SearchStyle style = searchStyle();
+        // Nothing typed lists every name, in First Letters even the empty ones.
+        const bool everyName =
+            text.isEmpty() && (style == SearchStyle::FirstLetters || !table->nameKeys().holdsEmptyKey());
+        if (filter.admitsAll() && everyName) {
+            m_functionList.showEveryRecord(table, FunctionSearch{text, style});
+            return;
+        }
+        std::vector<int> &records = m_functionList.recordsToShow(table->size());
+        table->nameKeys().forEachMatch(keyOfSearchText(text), style, [&](int record) {
+            if (filter.admits(record))
+                records.push_back(record);
+        });
+        m_functionList.showRecords(table, FunctionSearch{text, style});
     });
-    m_functionList.showRecords(table, FunctionSearch{text, style});
 }
 
 // Leaves no category selected and the function list as it was.
 void MainWindowLogic::txtCatSearch_Change()
 {
-    const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
-    if (!savedNames) {
-        m_categoryList.replaceRows({});
-        return;
-    }
-    std::vector<int> &matching = m_categoryList.pickedToShow();
-    savedNames->keys().forEachMatch(keyOfSearchText(m_controls.txtCatSearch.text()), searchStyle(),
-                                    [&](int index) { matching.push_back(index); });
-    m_categoryList.showPicked(savedNames->names());
+    guarded([this] {
+        const SavedCategoryNames *savedNames = m_library.savedCategoryNames();
+        if (!savedNames) {
+            m_categoryList.replaceRows({});
+            return;
+        }
+        std::vector<int> &matching = m_categoryList.pickedToShow();
+        savedNames->keys().forEachMatch(keyOfSearchText(m_controls.txtCatSearch.text()), searchStyle(),
+                                        [&](int index) { matching.push_back(index); });
+        m_categoryList.showPicked(savedNames->names());
+    });
 }
 
 // The list operations run whatever happened to the file, on the table there is now. A
 // failure is told once the lists are rebuilt, with the normal cursor back.
 void MainWindowLogic::mnuFLoad_Click()
 {
-    const std::optional<QString> fileName = ShowOpenDialog();
-    if (!fileName || fileName->isEmpty()) {
-        listTable();
-        return;
-    }
-    QString failure;
-    {
-        const BusyCursorGuard busy(m_controls.busyCursor);
-        failure = loadAndList(*fileName);
-    }
-    if (!failure.isEmpty())
-        m_controls.messageBox.showMessage(kApplicationTitle, failure);
+    guarded([this] {
+        const std::optional<QString> fileName = ShowOpenDialog();
+        if (!fileName || fileName->isEmpty()) {
+            listTable();
+            return;
+        }
+        QString failure;
+        {
+            const BusyCursorGuard busy(m_controls.busyCursor);
+            failure = loadAndList(*fileName);
+        }
+        if (!failure.isEmpty())
+            m_controls.messageBox.showMessage(kApplicationTitle, failure);
+    });
 }
 
 void MainWindowLogic::mnuFQuit_Click()
 {
-    m_controls.shell.endProgram();
+    guarded([this] { m_controls.shell.endProgram(); });
 }
 
 void MainWindowLogic::mnuHAbout_Click()
 {
-    m_controls.shell.showAboutWindow();
+    guarded([this] { m_controls.shell.showAboutWindow(); });
 }
 
 void MainWindowLogic::Form_Unload()
 {
-    m_controls.shell.endProgram();
+    guarded([this] { m_controls.shell.endProgram(); });
+}
+
+// The guard around every handler.
+
+// No exception leaves a handler into the event loop, which would end the program: the
+// first failure among the handlers running now, nested ones included, is kept and told
+// once by the outermost. Each handler works out what its lists will show before it
+// changes any of them, so a failure leaves them as they were.
+template <typename Work> void MainWindowLogic::guarded(Work &&work)
+{
+    ++m_handlerDepth;
+    try {
+        work();
+    } catch (const std::exception &) {
+        if (!m_handlerFailure)
+            m_handlerFailure = std::current_exception();
+    }
+    if (--m_handlerDepth > 0 || !m_handlerFailure)
+        return;
+    const std::exception_ptr failure = std::exchange(m_handlerFailure, nullptr);
+    tellFailure(failure);
+}
+
+void MainWindowLogic::tellFailure(const std::exception_ptr &failure)
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc &) {
+            m_controls.messageBox.showMessage(
+                kApplicationTitle,
+                QCoreApplication::translate(
+                    "MainWindowLogic",
+                    "There is not enough memory for that; the lists are left as they were."));
+        } catch (const std::exception &error) {
+            m_controls.messageBox.showMessage(
+                kApplicationTitle,
+                QCoreApplication::translate("MainWindowLogic",
+                                            "That could not be done (%1); the lists are left as they were.")
+                    .arg(QString::fromLocal8Bit(error.what())));
+        }
+    } catch (const std::exception &) {
+        // Not even the message could be made: the lists still are as they were.
+    }
+}
+
+// A nested handler that failed keeps its failure, so that it does not pass through the
+// control that ran it; the handler that set the control's row or text goes no further
+// once the control returns, and a load takes the failure over as a failure of the load.
+void MainWindowLogic::rethrowNestedFailure()
+{
+    if (m_handlerFailure)
+        std::rethrow_exception(std::exchange(m_handlerFailure, nullptr));
 }
 
 // The list operations.
@@ -151,6 +233,7 @@ void MainWindowLogic::BuildCategoryList()
         return;
     m_categoryList.appendMissing(table->categories());
     m_categoryList.selectFirstRow();
+    rethrowNestedFailure();
 }
 
 void MainWindowLogic::RefreshFunctionList()
@@ -225,19 +308,22 @@ QString MainWindowLogic::loadAndList(const QString &fileName)
     const FunctionLibrary::State before = m_library.state();
     const QStringList categoryRows = m_categoryList.rows();
     try {
-        const LoadResult result = m_library.LoadLibraryFile(fileName);
-        if (result.loaded())
+        const std::optional<LoadResult> result = loadOffThread(fileName);
+        const bool replaced = result && result->loaded();
+        if (replaced)
             m_categoryList.replaceRows({});
         listTable();
-        if (result.loaded()) {
+        rethrowNestedFailure();
+        if (replaced) {
             forgetDetailsOfReplacedTable();
             rememberFolderOf(fileName);
         }
-        return result.error;
-    } catch (const std::bad_alloc &) {
+        return result ? result->error : QString();
+    } catch (const std::exception &error) {
+        m_handlerFailure = nullptr;
         m_library.restore(before);
         listTableAgain(categoryRows);
-        return notEnoughMemoryToLoad(fileName);
+        return failedToLoad(fileName, error);
     }
 }
 
@@ -255,6 +341,20 @@ void MainWindowLogic::rememberFolderOf(const QString &fileName)
     m_lastLibraryFolder = QFileInfo(fileName).absolutePath();
 }
 
+// The table is read and prepared on the load runner's thread, away from the one the
+// window reads, and takes the place of the old one here, on the window's thread. Nothing
+// when the user cancelled: nothing changed, and the list operations run as after a
+// cancelled dialog.
+std::optional<LoadResult> MainWindowLogic::loadOffThread(const QString &fileName)
+{
+    PreparedLoad prepared;
+    const LoadRunner::Outcome outcome = m_controls.loadRunner.run(
+        fileName, [&](LoadProgress &progress) { prepared = m_library.prepare(fileName, &progress); });
+    if (outcome == LoadRunner::Outcome::Cancelled)
+        return std::nullopt;
+    return m_library.commit(std::move(prepared));
+}
+
 void MainWindowLogic::listTable()
 {
     BuildCategoryList();
@@ -269,7 +369,9 @@ void MainWindowLogic::listTableAgain(const QStringList &categoryRows)
     try {
         m_categoryList.replaceRows(categoryRows);
         listTable();
-    } catch (const std::bad_alloc &) {
+        rethrowNestedFailure();
+    } catch (const std::exception &) {
+        m_handlerFailure = nullptr;
         m_functionList.clear();
     }
 }

@@ -4,10 +4,12 @@
 #include "category_list.h"
 #include "controls.h"
 #include "function_list.h"
+#include "load_runner.h"
 
 #include "library/function_library.h"
 #include "library/search_match.h"
 
+#include <exception>
 #include <optional>
 
 // The title of the program's message boxes.
@@ -28,6 +30,7 @@ struct MainWindowControls {
     ProgramShell &shell;
     MatchHighlight &lstFunctionsHighlight;
     BusyCursor &busyCursor;
+    LoadRunner &loadRunner;
 };
 
 // The behaviour of the main window: one method per handled control event, all of them in
@@ -73,9 +76,14 @@ private:
     void SaveCategoryNames();
     std::optional<QString> ShowOpenDialog();
 
+    template <typename Work> void guarded(Work &&work);
+    void tellFailure(const std::exception_ptr &failure);
+    void rethrowNestedFailure();
+
     QString loadAndList(const QString &fileName);
     void forgetDetailsOfReplacedTable();
     void rememberFolderOf(const QString &fileName);
+    std::optional<LoadResult> loadOffThread(const QString &fileName);
     void listTable();
     void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
@@ -88,4 +96,8 @@ private:
     // The folder of the library loaded last in this run, where the open dialog opens;
     // empty before the first load, for the working folder.
     QString m_lastLibraryFolder;
+    // How deep the handlers running now are nested, and the first failure among them,
+    // which the outermost one tells.
+    int m_handlerDepth = 0;
+    std::exception_ptr m_handlerFailure;
 };

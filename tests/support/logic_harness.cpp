@@ -16,9 +16,31 @@ LibraryBytes libraryOf(const QStringList &categoryAndNames)
     return bytes;
 }
 
+LoadRunner::Outcome FakeLoadRunner::run(const QString &fileName, const Job &job)
+{
+    class CountingProgress : public LoadProgress {
+    public:
+        explicit CountingProgress(FakeLoadRunner &runner) : m_runner(runner) {}
+        bool carryOn(qint64, qint64) override
+        {
+            return ++m_runner.reports < m_runner.cancelAtReport || m_runner.cancelAtReport == 0;
+        }
+
+    private:
+        FakeLoadRunner &m_runner;
+    };
+    fileNames.append(fileName);
+    if (failure)
+        std::rethrow_exception(failure);
+    reports = 0;
+    CountingProgress progress(*this);
+    job(progress);
+    return cancelAtReport > 0 && reports >= cancelAtReport ? Outcome::Cancelled : Outcome::Finished;
+}
+
 LogicHarness::LogicHarness()
     : logic(library, {lstFunctions, lstCat, lstFuncView, lstDesc, txtFuncSearch, txtCatSearch, chkCat,
-                      optSearch1, cdlgOpen, messageBox, shell, lstFunctionsHighlight, busyCursor})
+                      optSearch1, cdlgOpen, messageBox, shell, lstFunctionsHighlight, busyCursor, loadRunner})
 {
     lstFunctions.onClick =
         handler(QStringLiteral("lstFunctions_Click"), &MainWindowLogic::lstFunctions_Click);

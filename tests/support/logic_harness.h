@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QTemporaryDir>
 
+#include <exception>
+
 // A function of a test library.
 FunctionRecord function(const QString &category, const QString &name, const QString &description = {},
                         const QString &functionText = {});
@@ -36,6 +38,19 @@ public:
     int hidden = 0;
     std::function<void()> onShow;
     std::function<void()> onHide;
+};
+
+// Runs a load at once, on the caller's thread, as if it were done elsewhere. It can play
+// the user who presses Cancel: at the given report of progress, counting from 1; and a
+// load that throws.
+class FakeLoadRunner : public LoadRunner {
+public:
+    Outcome run(const QString &fileName, const Job &job) override;
+
+    QStringList fileNames;
+    int cancelAtReport = 0;     // 0: never
+    int reports = 0;            // of the last load
+    std::exception_ptr failure; // thrown instead of running the job
 };
 
 // The main window's logic over fakes, wired the way the real window wires its
@@ -80,6 +95,7 @@ struct LogicHarness {
     FakeProgramShell shell;
     FakeMatchHighlight lstFunctionsHighlight;
     FakeBusyCursor busyCursor;
+    FakeLoadRunner loadRunner;
     MainWindowLogic logic;
 
 private:

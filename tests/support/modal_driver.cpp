@@ -45,7 +45,12 @@ void ModalDriver::actOnActiveModal()
     QPointer<QWidget> modal = QApplication::activeModalWidget();
     if (!modal || isBeingHandled(modal))
         return;
-    if (m_expected.isEmpty() || nameOf(*modal) != m_expected.constFirst().name) {
+    const bool expected = !m_expected.isEmpty() && nameOf(*modal) == m_expected.constFirst().name;
+    // A load that takes a while shows its progress and closes it itself: on a slow machine
+    // any load may, so it is left alone unless the test expects it.
+    if (!expected && nameOf(*modal) == QLatin1String("loadProgress"))
+        return;
+    if (!expected) {
         m_problems.append(QStringLiteral("unexpected modal %1").arg(nameOf(*modal)));
         close(*modal);
         return;

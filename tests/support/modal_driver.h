@@ -13,7 +13,7 @@
 // in the order they are expected. A window is known by its object name, or by its class
 // when it has none (Qt's own message boxes). A modal window that nobody expected, or
 // that its action left open, is closed and reported, so that a test fails instead of
-// hanging.
+// hanging. A load's progress, which closes by itself, is left alone unless expected.
 class ModalDriver {
 public:
     using Action = std::function<void(QWidget &)>;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 // File > Load: what the dialog is asked for, and how the lists follow a load, a
 // cancelled dialog, a failed dialog and a file that cannot be loaded.
 class OpenCommandTest : public QObject {
@@ -28,6 +30,10 @@ private slots:
     void load_showsBusyCursorFromDialogToLists();
     void outOfMemoryAnywhere_failsLoadAndKeepsEarlierLibrary();
     void outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionListEmpty();
+    void load_readsChosenFileOnLoadRunnerReportingProgress();
+    void loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog_data();
+    void loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog();
+    void loadThrowingOtherThanOutOfMemory_showsMessageNamingFileAndKeepsLibrary();
 };
 
 namespace {
@@ -384,6 +390,69 @@ void OpenCommandTest::outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionL
     }
     qInfo("%d points left the function list empty", emptiedPoints);
     QVERIFY(emptiedPoints >= 1);
+}
+
+void OpenCommandTest::load_readsChosenFileOnLoadRunnerReportingProgress()
+{
+    LogicHarness h;
+
+    const QString fileName = h.load(fruitLibrary());
+
+    QCOMPARE(h.loadRunner.fileNames, QStringList{fileName});
+    QVERIFY(h.loadRunner.reports >= 1);
+    QCOMPARE(h.tableNames(), (QStringList{"apple", "banana", "avocado", "cherry"}));
+}
+
+void OpenCommandTest::loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog_data()
+{
+    QTest::addColumn<int>("cancelAtReport");
+    QTest::newRow("before the header") << 1;
+    QTest::newRow("before the records") << 2;
+}
+
+// The rows a category search left stay first, the hidden categories come back after
+// them, as after a cancelled dialog; nothing is told.
+void OpenCommandTest::loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog()
+{
+    QFETCH(int, cancelAtReport);
+    LogicHarness h;
+    h.load(fruitLibrary());
+    const FunctionTable *before = h.library.table();
+    h.type(h.txtCatSearch, QStringLiteral("b"));
+    h.busyCursor = {};
+    h.loadRunner.cancelAtReport = cancelAtReport;
+
+    h.load(libraryOf({"D:date", "E:elder"}));
+
+    QCOMPARE(h.loadRunner.reports, cancelAtReport);
+    QCOMPARE(h.library.table(), before);
+    QVERIFY(h.messageBox.messages.isEmpty());
+    QCOMPARE(h.lstCat.rows, (QStringList{"B", "A", "C"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, QStringList{"banana"});
+    QCOMPARE(h.savedCategoryNames(), (QStringList{"B", "A", "C"}));
+    QCOMPARE(h.busyCursor.shown, 1);
+    QCOMPARE(h.busyCursor.hidden, 1);
+}
+
+// What the library cannot foresee, such as a length beyond what a container can hold.
+void OpenCommandTest::loadThrowingOtherThanOutOfMemory_showsMessageNamingFileAndKeepsLibrary()
+{
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.clickRow(h.lstCat, 1);
+    h.loadRunner.failure = std::make_exception_ptr(std::length_error("vector::reserve"));
+
+    const QString fileName = h.load(libraryOf({"D:date"}));
+
+    QCOMPARE(h.messageBox.messages.size(), 1);
+    QCOMPARE(h.messageBox.messages[0].text,
+             QStringLiteral("\"%1\" cannot be loaded: vector::reserve.").arg(shownFileName(fileName)));
+    QCOMPARE(h.tableNames(), (QStringList{"apple", "banana", "avocado", "cherry"}));
+    QCOMPARE(h.lstCat.rows, (QStringList{"A", "B", "C"}));
+    QCOMPARE(h.lstCat.selected, 0);
+    QCOMPARE(h.lstFunctions.rows, (QStringList{"apple", "avocado"}));
+    QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
 }
 
 QTEST_GUILESS_MAIN(OpenCommandTest)
