@@ -7,8 +7,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <sys/stat.h>
-
 namespace {
 
 // Qt reads a filter's patterns from its last parentheses.
@@ -18,12 +16,6 @@ QStringList nameFilters(const QList<FileFilter> &filters)
     for (const FileFilter &filter : filters)
         result.append(QStringLiteral("%1(%2)").arg(filter.description, filter.pattern));
     return result;
-}
-
-bool existsFollowingLinks(const QString &fileName)
-{
-    struct stat status {};
-    return ::stat(fileNameBytes(fileName).constData(), &status) == 0;
 }
 
 // Qt's own widget dialog answers a name that names nothing with a message box that takes
@@ -38,7 +30,7 @@ public:
     {
         if (usesQtWidgets() && fileMode() == ExistingFile) {
             for (const QString &file : selectedFiles()) {
-                if (!existsFollowingLinks(file)) {
+                if (!fileExistsFollowingLinks(file)) {
                     sayNotFound(file);
                     return;
                 }

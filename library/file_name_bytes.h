@@ -9,3 +9,6 @@
 // the one entry of its folder that Qt decodes to the same name is taken, if there is
 // exactly one: "caf\xE9.vfv" on the disk, "caf\uFFFD.vfv" from the dialog.
 QByteArray fileNameBytes(const QString &fileName);
+
+// Whether the name, links followed, names anything, looked up by the bytes above.
+bool fileExistsFollowingLinks(const QString &fileName);

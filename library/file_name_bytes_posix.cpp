@@ -1,3 +1,5 @@
+// POSIX systems know a file by bytes, which need not be valid UTF-8.
+
 #include "file_name_bytes.h"
 
 #include <QFile>
@@ -48,4 +50,10 @@ QByteArray fileNameBytes(const QString &fileName)
     if (entry.isEmpty())
         return encoded;
     return folder + '/' + entry;
+}
+
+bool fileExistsFollowingLinks(const QString &fileName)
+{
+    struct stat status {};
+    return ::stat(fileNameBytes(fileName).constData(), &status) == 0;
 }
