@@ -13,18 +13,14 @@
 //                    records, 50 at 3M, 150 at 10M; navigation 2 ms; File > Load 20 ms
 //                    at 10k): ≤ 1;
 //   per_read_floor - File > Load against reading the file into fresh memory: ≤ 2 from 100k;
-//   peak_per_file  - peak memory against the file: ≤ 1.2 first load, ≤ 2.3 second load;
+//   first_peak_per_file, second_peak_per_file
+//                  - peak memory against the file: ≤ 1.2 first load, ≤ 2.3 second load;
 //   extra_MiB      - steady memory after a small load over a big one, beyond a fresh
 //                    start's: ≤ 50.
-inline constexpr double kListActionPerFloor = 3.0;
+inline constexpr double kNavigationMs = 2.0;
+inline constexpr double kSmallLoadMs = 20.0;
 // Floors are the median of this many runs.
 inline constexpr int kFloorRuns = 5;
-inline constexpr double kNavigationMs = 2.0;
-inline constexpr double kLoadPerReadFloor = 2.0;
-inline constexpr double kSmallLoadMs = 20.0;
-inline constexpr double kFirstLoadPeakPerFile = 1.2;
-inline constexpr double kSecondLoadPeakPerFile = 2.3;
-inline constexpr double kSteadyExtraMiB = 50.0;
 
 // 0 when no time is set for that size.
 inline double listActionLimitMs(int records)

@@ -117,7 +117,8 @@ void FileLoad_FreshProcess(benchmark::State &state)
     state.counters["read_floor_ms"] = average(1e3 * sums.readFloor);
     state.counters["per_map_floor"] = sums.first / sums.mapFloor;
     state.counters["per_read_floor"] = sums.first / sums.readFloor;
-    state.counters["per_limit"] = 1e3 * sums.first / state.iterations() / kSmallLoadMs;
+    if (records == kRecordCounts.front())
+        state.counters["per_limit"] = 1e3 * sums.first / state.iterations() / kSmallLoadMs;
     state.counters["second_ms"] = average(1e3 * sums.second);
     state.counters["second_per_first"] = sums.second / sums.first;
     state.counters["first_peak_per_file"] = sums.firstPeakMiB / fileMiB;
