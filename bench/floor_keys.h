@@ -34,8 +34,10 @@ public:
 
 private:
     void add(const unsigned char *bytes, std::size_t size, int group);
-    template <typename Found> void forEachMatch(const QByteArray &key, Scan scan, Found found) const;
+    bool keyMatches(int index, const QByteArray &key, Scan scan) const;
+    template <typename Found> void forEachHolding(const QByteArray &key, Found found) const;
 
+    // The keys, then a few bytes that a scan may read past the last one.
     std::vector<unsigned char> m_keys;
     // Key i runs from m_starts[i] to m_starts[i + 1].
     std::vector<std::size_t> m_starts{0};

@@ -12,10 +12,11 @@ GOALS = [
     (r"^(Action|Keystroke)_Window/", "per_floor", 3.0, "list action / floor (8-bit scan + repaint)"),
     (r"^(Action|Keystroke)_Window/", "per_limit", 1.0, "list action / 16, 50, 150 ms at 1M, 3M, 10M"),
     (r"^Navigate_Window/", "per_limit", 1.0, "navigation / 2 ms"),
-    (r"^FileLoad_FreshProcess/(?!10000/)", "per_read_floor", 2.0, "File > Load / read floor"),
+    (r"^FileLoad_FreshProcess/(?!10000$)", "per_read_floor", 2.0, "File > Load / read floor"),
     (r"^FileLoad_FreshProcess/", "per_limit", 1.0, "File > Load / 20 ms at 10k"),
-    (r"^FileLoad_FreshProcess/", "first_peak_per_file", 1.2, "peak memory, first load / file"),
-    (r"^FileLoad_FreshProcess/", "second_peak_per_file", 2.3, "peak memory, second load / file"),
+    # Below a million records the process's own start outweighs the file.
+    (r"^FileLoad_FreshProcess/\d{7,}$", "first_peak_per_file", 1.2, "peak memory, first load / file"),
+    (r"^FileLoad_FreshProcess/\d{7,}$", "second_peak_per_file", 2.3, "peak memory, second load / file"),
     (r"^FileLoad_SmallOverBig/", "extra_MiB", 50.0, "steady MiB after small over big, beyond a fresh start"),
     (r"^LongMatch_Repaint/65535", "per_unsearched", 2.0, "long-match repaint / without a search"),
 ]
