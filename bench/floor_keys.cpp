@@ -189,11 +189,18 @@ int FloorKeys::scan(const QString &text, Scan scan, int group, std::vector<int> 
         });
         return count;
     }
-    // Every number is written and the count moves on only for a match: no branch to
-    // mispredict when half the keys match.
+    // In a group, its keys alone are tested. Otherwise every number is written and the
+    // count moves on only for a match: no branch to mispredict when half the keys match.
+    if (group != kAnyGroup) {
+        for (int index = 0; index < size(); ++index) {
+            if (m_groups[index] == group && keyMatches(index, key, scan))
+                written[count++] = index;
+        }
+        return count;
+    }
     for (int index = 0; index < size(); ++index) {
         written[count] = index;
-        count += static_cast<int>(keyMatches(index, key, scan) & inGroup(index));
+        count += static_cast<int>(keyMatches(index, key, scan));
     }
     return count;
 }
