@@ -191,14 +191,15 @@ int FloorKeys::scan(const QString &text, Scan scan, int group, std::vector<int> 
     }
     // In a group, its keys alone are tested. Otherwise every number is written and the
     // count moves on only for a match: no branch to mispredict when half the keys match.
+    const int keys = size();
     if (group != kAnyGroup) {
-        for (int index = 0; index < size(); ++index) {
+        for (int index = 0; index < keys; ++index) {
             if (m_groups[index] == group && keyMatches(index, key, scan))
                 written[count++] = index;
         }
         return count;
     }
-    for (int index = 0; index < size(); ++index) {
+    for (int index = 0; index < keys; ++index) {
         written[count] = index;
         count += static_cast<int>(keyMatches(index, key, scan));
     }
