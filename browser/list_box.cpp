@@ -15,9 +15,19 @@ void ListBox::setRows(const QStringList &rows)
     m_model.setRows(rows);
 }
 
-void ListBox::setPickedRows(const QStringList &texts, std::vector<int> picked)
+void ListBox::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
-    m_model.setPickedRows(texts, std::move(picked));
+    m_model.setPickedRows(std::move(texts), picked);
+}
+
+void ListBox::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    m_model.setAllRows(std::move(texts));
+}
+
+int ListBox::pickedIndex(int row) const
+{
+    return m_model.pickedIndex(row);
 }
 
 QStringList ListBox::rows() const

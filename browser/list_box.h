@@ -18,8 +18,12 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void setRows(const QStringList &rows);
-    // Rows texts[picked[0]], texts[picked[1]], ...
-    void setPickedRows(const QStringList &texts, std::vector<int> picked);
+    // Rows texts->text(picked[0]), ...; hands back in picked the memory of the numbers
+    // shown before, emptied.
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked);
+    // Every text a row, in order.
+    void setAllRows(std::shared_ptr<const RowTexts> texts);
+    int pickedIndex(int row) const;
     QStringList rows() const;
     int rowCount() const;
     QString rowText(int row) const;
@@ -51,10 +55,12 @@ public:
 
     void clear() override { m_box.setRows({}); }
     void setRows(const QStringList &rows) override { m_box.setRows(rows); }
-    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override
     {
-        m_box.setPickedRows(texts, picked);
+        m_box.setPickedRows(std::move(texts), picked);
     }
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override { m_box.setAllRows(std::move(texts)); }
+    int pickedIndex(int row) const override { return m_box.pickedIndex(row); }
     QStringList allRows() const override { return m_box.rows(); }
     QString rowText(int row) const override { return m_box.rowText(row); }
     int selectedIndex() const override { return m_box.selectedRow(); }

@@ -52,25 +52,15 @@ void MatchHighlightDelegate::setSearch(const std::optional<FunctionSearch> &sear
     m_search = search;
 }
 
-// The match is looked for as far as the row shows, plus the search text's length: a match
-// found there is the first one, and the first letters decide alone. Only a search anywhere
-// that finds nothing there looks further, to tell a row that matches out of sight (drawn
-// with no bold showing) from one that does not match.
-std::optional<MatchSpan> MatchHighlightDelegate::visibleMatch(const QString &text, qsizetype shown) const
+// The whole row is searched, by the function search's own linear matcher, in time linear
+// in the row: the bold is then exactly the first match, wherever the row is cut, and a
+// row that matches only out of sight is told from one that does not match. How far the
+// row shows limits nothing, since a match that begins in sight may end out of it.
+std::optional<MatchSpan> MatchHighlightDelegate::visibleMatch(const QString &text, qsizetype) const
 {
     if (!m_search)
         return std::nullopt;
-    const QString &searchText = m_search->text;
-    const SearchStyle style = m_search->style;
-    const qsizetype reach = shown + searchText.size();
-    if (text.size() <= reach)
-        return searchMatchSpan(text, searchText, style);
-    if (const std::optional<MatchSpan> span = searchMatchSpan(text.left(reach), searchText, style))
-        return span;
-    if (style == SearchStyle::FirstLetters || searchText.isEmpty()
-        || !matchesSearch(searchKey(text), searchKey(searchText), style))
-        return std::nullopt;
-    return MatchSpan{text.size(), 0};
+    return searchMatchSpan(text, m_search->text, m_search->style);
 }
 
 void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -1,36 +1,46 @@
 #include "rows_model.h"
 
+#include <utility>
+
 void RowsModel::setRows(const QStringList &rows)
 {
     beginResetModel();
-    m_texts = rows;
+    m_rows = rows;
+    m_texts.reset();
     m_picked.clear();
-    m_picking = false;
+    m_all = false;
     endResetModel();
 }
 
-// Every text picked: the texts themselves are the rows.
-void RowsModel::setPickedRows(const QStringList &texts, std::vector<int> picked)
+void RowsModel::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
-    if (static_cast<qsizetype>(picked.size()) == texts.size()) {
-        setRows(texts);
-        return;
-    }
     beginResetModel();
-    m_texts = texts;
-    m_picked = std::move(picked);
-    m_picking = true;
+    m_rows.clear();
+    m_texts = std::move(texts);
+    std::swap(m_picked, picked);
+    picked.clear();
+    m_all = false;
+    endResetModel();
+}
+
+void RowsModel::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_texts = std::move(texts);
+    m_picked.clear();
+    m_all = true;
     endResetModel();
 }
 
 QStringList RowsModel::rows() const
 {
-    if (!m_picking)
-        return m_texts;
+    if (!m_texts)
+        return m_rows;
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(m_picked.size()));
-    for (int index : m_picked)
-        rows.append(m_texts[index]);
+    rows.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        rows.append(m_texts->text(textOfRow(row)));
     return rows;
 }
 
@@ -38,14 +48,23 @@ QString RowsModel::rowText(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return m_picking ? m_texts[m_picked[row]] : m_texts[row];
+    return m_texts ? m_texts->text(textOfRow(row)) : m_rows[row];
+}
+
+int RowsModel::pickedIndex(int row) const
+{
+    if (!m_texts || row < 0 || row >= rowCount())
+        return -1;
+    return textOfRow(row);
 }
 
 int RowsModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return static_cast<int>(m_picking ? m_picked.size() : m_texts.size());
+    if (m_all)
+        return m_texts->count();
+    return static_cast<int>(m_texts ? m_picked.size() : m_rows.size());
 }
 
 QVariant RowsModel::data(const QModelIndex &index, int role) const

@@ -1,4 +1,5 @@
 #include "heap_watch.h"
+#include "library/search_key.h"
 
 #include "library/library_reader.h"
 #include "library/text_rows.h"
@@ -29,8 +30,8 @@ void showEveryText(const FunctionTable &table)
 {
     for (int index = 0; index < table.size(); ++index) {
         const FunctionRecord record = table.record(index);
-        if (record.Name != table.name(index))
-            fail("a record's name differs from the name list", index);
+        if (keyOfText(record.Name) != table.nameKeys().key(index))
+            fail("a name's search key differs from the key of its text", index);
         cutTextRows(record.Description);
         cutTextRows(record.FunctionText);
         const int category = table.categoryIndex(index);

@@ -17,14 +17,6 @@ std::size_t seededQtHash(QStringView characters, std::size_t seed)
     return qHash(characters, seed);
 }
 
-bool spells(QByteArrayView bytes, const QString &name)
-{
-    return bytes.size() == name.size()
-           && std::equal(bytes.begin(), bytes.end(), name.begin(), [](char byte, QChar character) {
-                  return decodeWindows1252Byte(static_cast<unsigned char>(byte)) == character.unicode();
-              });
-}
-
 } // namespace
 
 CategoryIndex::CategoryIndex() : CategoryIndex(seededQtHash, QRandomGenerator::global()->generate64() | 1) {}
@@ -53,7 +45,7 @@ quint32 CategoryIndex::hashOfName(QStringView name) const
 int CategoryIndex::intern(QByteArrayView bytes)
 {
     const quint32 hash = hashOfBytes(bytes);
-    const std::size_t at = slotOf(hash, [&](const QString &name) { return spells(bytes, name); });
+    const std::size_t at = slotOf(hash, [&](const QString &name) { return spellsWindows1252(bytes, name); });
     m_slotsVisited += ((at - hash) & (m_slots.size() - 1)) + 1;
     if (m_slots[at].index >= 0)
         return m_slots[at].index;

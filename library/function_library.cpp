@@ -2,11 +2,17 @@
 
 #include "library_file.h"
 #include "library_reader.h"
+#include "search_key.h"
+#include "system_memory.h"
+#include "windows1252.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
+#include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -23,6 +29,8 @@ QString failedRead(const QString &fileName, const ReadResult &read)
         return tr("\"%1\" is not a function library file: %2.").arg(fileName, read.detail);
     case ReadResult::Failure::Damaged:
         return tr("\"%1\" is damaged: %2.").arg(fileName, read.detail);
+    case ReadResult::Failure::NotEnoughMemory:
+        return notEnoughMemoryToLoad(fileName, read.bytesNeeded, read.bytesAvailable);
     case ReadResult::Failure::Unreadable:
     case ReadResult::Failure::None:
         break;
@@ -30,33 +38,94 @@ QString failedRead(const QString &fileName, const ReadResult &read)
     return tr("\"%1\" cannot be read: %2.").arg(fileName, read.detail);
 }
 
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+qint64 wholeMegabytes(qint64 bytes)
+{
+    return (bytes + kMegabyte - 1) / kMegabyte;
+}
+
+// Freeing a table of this size or more takes long enough to be felt, and leaves memory
+// in the heap worth giving back.
+constexpr qint64 kLargeTable = 64 * kMegabyte;
+
+// Frees a large table on a worker thread, so that the window need not wait, then gives
+// the heap's freed memory back to the system.
+void releaseTable(const FunctionTable *table) noexcept
+{
+    if (table->memoryBytes() >= kLargeTable) {
+        try {
+            QThreadPool::globalInstance()->start([table] {
+                delete table;
+                returnFreedMemoryToSystem();
+            });
+            return;
+        } catch (const std::exception &) {
+            // No thread to be had: freed here instead.
+        }
+    }
+    delete table;
+}
+
+std::shared_ptr<const FunctionTable> shared(FunctionTable table)
+{
+    return std::shared_ptr<const FunctionTable>(new FunctionTable(std::move(table)), releaseTable);
+}
+
+PreparedLoad readTable(const QString &fileName, const AvailableMemory &availableMemory)
+{
+    LibraryFile::Opened opened = LibraryFile::open(fileName);
+    if (!opened.file)
+        return {nullptr, tr("\"%1\" cannot be opened: %2.").arg(fileName, opened.error)};
+    ReadResult read = readLibrary(*opened.file, availableMemory);
+    if (!read.table)
+        return {nullptr, failedRead(fileName, read)};
+    return {shared(std::move(*read.table)), {}};
+}
+
 } // namespace
 
 QString notEnoughMemoryToLoad(const QString &fileName)
 {
-    constexpr qint64 kMegabyte = 1024 * 1024;
-    const qint64 megabytes = (QFileInfo(fileName).size() + kMegabyte - 1) / kMegabyte;
+    const qint64 megabytes = wholeMegabytes(QFileInfo(fileName).size());
     return tr("There is not enough memory to load \"%1\" (%2 MB).").arg(fileName).arg(megabytes);
+}
+
+QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable)
+{
+    return tr("There is not enough memory to load \"%1\" (needs %2 MB, %3 MB available).")
+        .arg(fileName)
+        .arg(wholeMegabytes(bytesNeeded))
+        .arg(bytesAvailable / kMegabyte);
 }
 
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName)
 {
+    return commit(prepare(fileName));
+}
+
+// A request too large to make (std::length_error) is memory the table cannot have, as
+// much as one the system refuses.
+PreparedLoad FunctionLibrary::prepare(const QString &fileName) const
+{
     try {
-        std::shared_ptr<const FunctionTable> table;
-        {
-            LibraryFile::Opened opened = LibraryFile::open(fileName);
-            if (!opened.file)
-                return {tr("\"%1\" cannot be opened: %2.").arg(fileName, opened.error)};
-            ReadResult read = readLibrary(*opened.file);
-            if (!read.table)
-                return {failedRead(fileName, read)};
-            table = std::make_shared<const FunctionTable>(std::move(*read.table));
-        }
-        m_state.table = std::move(table);
-        return {};
+        return readTable(fileName, m_availableMemory ? m_availableMemory : systemAvailableMemory);
     } catch (const std::bad_alloc &) {
-        return {notEnoughMemoryToLoad(fileName)};
+        return {nullptr, notEnoughMemoryToLoad(fileName)};
+    } catch (const std::length_error &) {
+        return {nullptr, notEnoughMemoryToLoad(fileName)};
+    } catch (const std::exception &failure) {
+        return {nullptr,
+                tr("\"%1\" cannot be loaded: %2.").arg(fileName, QString::fromLocal8Bit(failure.what()))};
     }
+}
+
+LoadResult FunctionLibrary::commit(PreparedLoad prepared)
+{
+    if (!prepared.table)
+        return {prepared.error};
+    m_state.table = std::move(prepared.table);
+    return {};
 }
 
 void FunctionLibrary::replaceCategoryNames(QStringList names)
@@ -68,8 +137,14 @@ std::optional<int> FunctionLibrary::FindFunctionIndex(const QString &name) const
 {
     if (!m_state.table)
         return std::nullopt;
-    const qsizetype found = m_state.table->names().indexOf(name);
-    if (found < 0)
-        return std::nullopt;
-    return static_cast<int>(found);
+    // Equal names have equal keys: the keys lie in memory in order, the names only in
+    // their records.
+    const FunctionTable &table = *m_state.table;
+    const QByteArray key = keyOfText(name);
+    for (int index = 0; index < table.size(); ++index) {
+        if (table.nameKeys().key(index) == QByteArrayView(key)
+            && spellsWindows1252(table.nameBytes(index), name))
+            return index;
+    }
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "function_record.h"
 #include "function_table.h"
 #include "key_column.h"
+#include "library_reader.h"
 #include "list_control.h"
 #include "text_rows.h"
 
@@ -20,6 +21,15 @@ struct LoadResult {
 
 // The message of a load that ran out of memory.
 QString notEnoughMemoryToLoad(const QString &fileName);
+// The message of a load refused because the table would need more memory than there is.
+QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable);
+
+// A file read and its table prepared, not yet the library's.
+struct PreparedLoad {
+    // Null when the file could not be loaded; the error says why.
+    std::shared_ptr<const FunctionTable> table;
+    QString error;
+};
 
 // The saved copy of the category list with the search keys of its names: the keys
 // cannot be replaced without the names, nor the names without the keys.
@@ -49,8 +59,22 @@ public:
     };
 
     // Replaces the table with the file's records. A file that cannot be read or is not
-    // a library, or too little memory to hold it, leaves the table exactly as it was.
+    // a library, too little memory to hold it, or anything else thrown while it is read,
+    // leaves the table exactly as it was. The same as commit(prepare(fileName)).
     [[nodiscard]] LoadResult LoadLibraryFile(const QString &fileName);
+
+    // Reads the file and prepares its table, touching nothing of the library's state nor
+    // any control, so that it can run on another thread while the window goes on.
+    [[nodiscard]] PreparedLoad prepare(const QString &fileName) const;
+    // Makes a prepared table the library's, at once; a failed one changes nothing.
+    [[nodiscard]] LoadResult commit(PreparedLoad prepared);
+
+    // Where prepare() learns how much memory the system can give; the system's own figure
+    // unless a test says otherwise. Not to be changed while a prepare() runs.
+    void setAvailableMemory(AvailableMemory availableMemory)
+    {
+        m_availableMemory = std::move(availableMemory);
+    }
 
     // The first record whose name equals the given one exactly. A click on a function
     // does not look its name up: each row of the list knows its own record, which also
@@ -60,6 +84,8 @@ public:
 
     // nullptr before the first successful load.
     const FunctionTable *table() const { return m_state.table.get(); }
+    // The same table, for a list that shows its names for as long as it needs them.
+    std::shared_ptr<const FunctionTable> sharedTable() const { return m_state.table; }
 
     // nullptr before the category names are first saved.
     const SavedCategoryNames *savedCategoryNames() const { return m_state.categoryNames.get(); }
@@ -75,4 +101,5 @@ public:
 
 private:
     State m_state;
+    AvailableMemory m_availableMemory;
 };

@@ -1,44 +1,65 @@
 #include "key_column.h"
 
+#include "search_key.h"
+
 #include <algorithm>
 
 KeyColumn::KeyColumn(const QStringList &texts)
 {
-    qsizetype length = 0;
-    for (const QString &text : texts)
-        length += text.size();
-    m_keys.reserve(length);
     m_starts.reserve(texts.size() + 1);
     for (const QString &text : texts)
-        add(text);
-    m_keys.squeeze();
+        append(keyOfText(text));
+    squeeze();
 }
 
-// searchKey(text), written straight after the keys before it: a table's million names
-// then cost no string of their own here.
-void KeyColumn::add(const QString &text)
-{
-    const auto isAscii = [](QChar character) { return character.unicode() < 0x80; };
-    if (!std::all_of(text.cbegin(), text.cend(), isAscii)) {
-        m_keys += text.toUpper();
-    } else {
-        const qsizetype at = m_keys.size();
-        m_keys.resize(at + text.size());
-        std::transform(text.cbegin(), text.cend(), m_keys.begin() + at, [](QChar character) {
-            const char16_t code = character.unicode();
-            return QChar(code >= u'a' && code <= u'z' ? code - (u'a' - u'A') : code);
-        });
-    }
-    m_starts.push_back(m_keys.size());
-}
-
-void KeyColumn::reserve(int texts, qsizetype characters)
+void KeyColumn::reserve(qint64 texts, qint64 bytes)
 {
     m_starts.reserve(texts + 1);
-    m_keys.reserve(characters);
+    m_keys.reserve(bytes);
+}
+
+// Room grows by doubling, as a vector's would, but without copying what is there.
+void KeyColumn::makeRoom(qint64 bytes)
+{
+    const qint64 needed = m_keys.size() + bytes + kPadding;
+    if (needed > m_keys.capacity())
+        m_keys.reserve(std::max(needed, 2 * m_keys.capacity()));
+}
+
+void KeyColumn::addWindows1252(QByteArrayView text)
+{
+    makeRoom(kMostKeyBytesPerByte * text.size());
+    const qint64 at = m_keys.size();
+    m_keys.resize(at + writeKeyOfWindows1252(text, m_keys.data() + at));
+    m_starts.push(m_keys.size());
+    m_emptyKeys += text.isEmpty();
+}
+
+void KeyColumn::append(QByteArrayView key)
+{
+    makeRoom(key.size());
+    std::copy(key.begin(), key.end(), m_keys.data() + m_keys.size());
+    m_keys.resize(m_keys.size() + key.size());
+    m_starts.push(m_keys.size());
+    m_emptyKeys += key.isEmpty();
 }
 
 void KeyColumn::squeeze()
 {
+    const qint64 size = m_keys.size();
+    makeRoom(0);
+    m_keys.resize(size + kPadding);
     m_keys.squeeze();
+    m_keys.resize(size);
+}
+
+qsizetype KeyColumn::firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style)
+{
+    if (style == SearchStyle::FirstLetters)
+        return key.startsWith(typedKey) ? 0 : -1;
+    if (key.isEmpty())
+        return -1;
+    if (typedKey.isEmpty())
+        return 0;
+    return TextOccurrences(key, typedKey).next();
 }

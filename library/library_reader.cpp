@@ -29,7 +29,12 @@ QString tr(const char *text)
 
 class Reader {
 public:
-    explicit Reader(ByteSource &source) : m_source(source), m_size(source.size()) {}
+    Reader(ByteSource &source, const AvailableMemory &availableMemory)
+        : m_source(source)
+        , m_size(source.size())
+        , m_available(availableMemory ? availableMemory() : std::nullopt)
+    {
+    }
 
     ReadResult read()
     {
@@ -53,7 +58,10 @@ public:
                            tr("its header announces %1 functions, but the file can hold at most %2")
                                .arg(recordCount)
                                .arg(mostRecords));
-        return readRecords(static_cast<int>(recordCount));
+        m_recordCount = recordCount;
+        if (!memoryAllows(recordCount * kSmallestRecord))
+            return std::move(m_result);
+        return readRecords();
     }
 
 private:
@@ -70,19 +78,31 @@ private:
         m_result.bytesRead = m_bytes.size();
     }
 
-    ReadResult readRecords(int recordCount)
+    // What the table takes with this many bytes of records, against what the system could
+    // give when the read began; false, with the failure noted, when it is more. Each
+    // record costs its bytes, its name's key and the table's own cost per record.
+    bool memoryAllows(qint64 recordBytes)
     {
+        const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount);
+        if (!m_available || needed <= *m_available)
+            return true;
+        note(ReadResult::Failure::NotEnoughMemory, {});
+        m_result.bytesNeeded = needed;
+        m_result.bytesAvailable = *m_available;
+        return false;
+    }
+
+    ReadResult readRecords()
+    {
+        const qint64 recordCount = m_recordCount;
         FunctionTable::Contents contents;
         contents.recordOffsets.reserve(recordCount);
-        contents.categoryIndexes.reserve(recordCount);
-        contents.names.reserve(recordCount);
-        if (contents.names.capacity() < recordCount)
-            throw std::bad_alloc();
+        contents.categoryIndexes.reserve(static_cast<std::size_t>(recordCount));
         contents.nameKeys.reserve(recordCount, 0);
 
         qint64 at = kHeaderSize;
-        for (int record = 0; record < recordCount; ++record) {
-            contents.recordOffsets.push_back(at);
+        for (qint64 record = 0; record < recordCount; ++record) {
+            contents.recordOffsets.push(at);
             // The fewest bytes the records after this one take.
             const qint64 laterRecords = kSmallestRecord * (recordCount - 1 - record);
             for (int field = 0; field < kFieldsPerRecord; ++field) {
@@ -102,6 +122,8 @@ private:
                 at = end;
             }
         }
+        if (!memoryAllows(m_bytes.size()))
+            return std::move(m_result);
         contents.nameKeys.squeeze();
         m_bytes.squeeze();
         m_result.bytesRead = m_bytes.size();
@@ -110,17 +132,17 @@ private:
         return std::move(m_result);
     }
 
-    // The name and its search key while its bytes are still in the cache.
-    static void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
+    // The name's search key while its bytes are still in the cache.
+    void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
     {
-        contents.names.append(decodeWindows1252(bytes));
-        contents.nameKeys.add(contents.names.constLast());
+        contents.nameKeys.addWindows1252(bytes);
+        m_keyBytes = contents.nameKeys.bytes();
     }
 
     // Makes the bytes up to end readable, reading ahead no further than the records are
     // certain to reach (laterBytes more). False, with the failure noted, when the source
     // cannot supply them.
-    bool reach(qint64 end, qint64 laterBytes, int record, int recordCount)
+    bool reach(qint64 end, qint64 laterBytes, qint64 record, qint64 recordCount)
     {
         if (end <= m_bytes.size())
             return true;
@@ -135,7 +157,8 @@ private:
 
     bool fill(qint64 end)
     {
-        reserve(end);
+        if (!reserve(end))
+            return false;
         const qint64 start = m_bytes.size();
         m_bytes.resize(end);
         const qint64 read = m_source.readAt(start, m_bytes.data() + start, end - start);
@@ -149,24 +172,31 @@ private:
         return false;
     }
 
-    // Room grows by doubling, up to the size of the source and no further.
-    void reserve(qint64 end)
+    // Room grows by doubling, up to the size of the source and no further, and only as
+    // far as memory allows.
+    bool reserve(qint64 end)
     {
         if (end <= m_bytes.capacity())
-            return;
+            return true;
         const qint64 capacity = std::min(m_size, std::max(end, 2 * m_bytes.capacity()));
+        if (!memoryAllows(std::max(capacity, m_recordCount * kSmallestRecord)))
+            return false;
         m_bytes.reserve(capacity);
+        return true;
     }
 
     ByteSource &m_source;
     const qint64 m_size;
+    const std::optional<qint64> m_available;
+    qint64 m_recordCount = 0;
+    qint64 m_keyBytes = 0;
     RecordBytes m_bytes;
     ReadResult m_result;
 };
 
 } // namespace
 
-ReadResult readLibrary(ByteSource &source)
+ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory)
 {
-    return Reader(source).read();
+    return Reader(source, availableMemory).read();
 }

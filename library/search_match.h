@@ -7,22 +7,14 @@
 enum class SearchStyle { FirstLetters, Substring };
 
 // Searches ignore letter case: candidates and search texts are compared in this form.
-// toUpper() looks each character up in the Unicode tables; names are mostly plain
-// ASCII, which needs no table, and a load upper-cases every one of them.
+// The one upper-casing rule of the program: the byte keys of the names and categories
+// (search_key.h) are derived from it.
 inline QString searchKey(const QString &text)
 {
-    const auto isAscii = [](QChar character) { return character.unicode() < 0x80; };
-    if (!std::all_of(text.cbegin(), text.cend(), isAscii))
-        return text.toUpper();
-    QString key(text.size(), Qt::Uninitialized);
-    std::transform(text.cbegin(), text.cend(), key.begin(), [](QChar character) {
-        const char16_t code = character.unicode();
-        return QChar(code >= u'a' && code <= u'z' ? code - (u'a' - u'A') : code);
-    });
-    return key;
+    return text.toUpper();
 }
 
-// Both texts are search keys.
+// The plain rule, on texts in the form searchKey() gives.
 //   FirstLetters: "PRINTLN" / "PRI" => match    "PR" / "PRI" => none    "" / "" => match
 //   Substring:    "PRINTLN" / "TLN" => match    "X" / ""     => match   "" / "" => none
 inline bool matchesSearch(const QString &candidateKey, const QString &searchTextKey, SearchStyle style)

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__GNUC__) && defined(VFV_SSE2)
+#include <immintrin.h>
 #endif
 
 namespace {
 
 // For each prefix of the text, the length of its longest proper prefix that is also
 // its suffix: "ABAAB" => 0 0 1 1 2.
-std::vector<qsizetype> bordersOf(QStringView text)
+std::vector<qsizetype> bordersOf(QByteArrayView text)
 {
     std::vector<qsizetype> borders(text.size(), 0);
     for (qsizetype at = 1, border = 0; at < text.size(); ++at) {
@@ -24,9 +24,75 @@ std::vector<qsizetype> bordersOf(QStringView text)
     return borders;
 }
 
+// The first position in [from, end) of data where the byte first stands and the byte
+// last stands distance bytes later (end is where such a first byte may stand at the
+// latest, exclusive); -1 for none.
+qsizetype findBytePairPortably(const char *data, qsizetype from, qsizetype end, char first, char last,
+                               qsizetype distance)
+{
+    qsizetype at = from;
+#if defined(VFV_SSE2)
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i lasts = _mm_set1_epi8(last);
+    for (; at + 16 <= end; at += 16) {
+        const __m128i starting = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + distance));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(starting, firsts), _mm_cmpeq_epi8(ending, lasts));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0)
+            return at + std::countr_zero(mask);
+    }
+#endif
+    for (; at < end; ++at) {
+        if (data[at] == first && data[at + distance] == last)
+            return at;
+    }
+    return -1;
+}
+
+// GCC and clang build a function for AVX2 beside the rest and say at run time whether
+// the processor has it; elsewhere SSE2 serves.
+#if defined(VFV_SSE2) && defined(__GNUC__)
+#define VFV_AVX2_AT_RUN_TIME 1
+
+__attribute__((target("avx2"))) qsizetype findBytePairAvx2(const char *data, qsizetype from, qsizetype end,
+                                                           char first, char last, qsizetype distance)
+{
+    qsizetype at = from;
+    const __m256i firsts = _mm256_set1_epi8(first);
+    const __m256i lasts = _mm256_set1_epi8(last);
+    for (; at + 32 <= end; at += 32) {
+        const __m256i starting = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at));
+        const __m256i ending = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + distance));
+        const __m256i both =
+            _mm256_and_si256(_mm256_cmpeq_epi8(starting, firsts), _mm256_cmpeq_epi8(ending, lasts));
+        if (const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(both)); mask != 0)
+            return at + std::countr_zero(mask);
+    }
+    return findBytePairPortably(data, at, end, first, last, distance);
+}
+
+bool processorHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char first, char last,
+                       qsizetype distance)
+{
+#if defined(VFV_AVX2_AT_RUN_TIME)
+    if (processorHasAvx2())
+        return findBytePairAvx2(data, from, end, first, last, distance);
+#endif
+    return findBytePairPortably(data, from, end, first, last, distance);
+}
+
 } // namespace
 
-TextOccurrences::TextOccurrences(QStringView searched, QStringView text) : m_searched(searched), m_text(text)
+TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text)
+    : m_searched(searched)
+    , m_text(text)
 {
 }
 
@@ -59,7 +125,11 @@ bool TextOccurrences::filterCostsTooMuch(qsizetype position) const
 
 qsizetype TextOccurrences::nextByFilter()
 {
-    for (qsizetype candidate; (candidate = nextCandidate(m_at)) >= 0;) {
+    const qsizetype last = m_text.size() - 1;
+    const qsizetype end = m_searched.size() - last;
+    for (qsizetype candidate;
+         (candidate = findBytePair(m_searched.data(), m_at, end, m_text.front(), m_text.back(), last))
+         >= 0;) {
         m_at = candidate + 1;
         const bool holdsText = holdsTextAt(candidate);
         if (filterCostsTooMuch(candidate))
@@ -73,39 +143,11 @@ qsizetype TextOccurrences::nextByFilter()
     return -1;
 }
 
-qsizetype TextOccurrences::nextCandidate(qsizetype from) const
-{
-    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
-    const qsizetype last = m_text.size() - 1;
-    const qsizetype end = m_searched.size() - last;
-    const char16_t first = m_text.front().unicode();
-    const char16_t final = m_text.back().unicode();
-    qsizetype at = from;
-#if defined(__SSE2__)
-    const __m128i firsts = _mm_set1_epi16(static_cast<short>(first));
-    const __m128i finals = _mm_set1_epi16(static_cast<short>(final));
-    for (; at + 8 <= end; at += 8) {
-        const __m128i starting = _mm_loadu_si128(reinterpret_cast<const __m128i *>(searched + at));
-        const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i *>(searched + at + last));
-        const __m128i both =
-            _mm_and_si128(_mm_cmpeq_epi16(starting, firsts), _mm_cmpeq_epi16(ending, finals));
-        // The byte mask has two bits per character; one of them is kept.
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555u; mask != 0)
-            return at + std::countr_zero(mask) / 2;
-    }
-#endif
-    for (; at < end; ++at) {
-        if (searched[at] == first && searched[at + last] == final)
-            return at;
-    }
-    return -1;
-}
-
 // Kept in locals: the loop is the whole search on the texts that need it.
 qsizetype TextOccurrences::nextByMatcher()
 {
-    const auto *searched = reinterpret_cast<const char16_t *>(m_searched.utf16());
-    const auto *text = reinterpret_cast<const char16_t *>(m_text.utf16());
+    const char *searched = m_searched.data();
+    const char *text = m_text.data();
     const qsizetype *borders = m_borders.data();
     const qsizetype length = m_text.size();
     const qsizetype start = m_at;
@@ -113,7 +155,7 @@ qsizetype TextOccurrences::nextByMatcher()
     qsizetype at = start;
     qsizetype found = -1;
     for (; at < m_searched.size(); ++at) {
-        const char16_t character = searched[at];
+        const char character = searched[at];
         while (matched > 0 && text[matched] != character)
             matched = borders[matched - 1];
         if (text[matched] == character && ++matched == length) {

@@ -1,46 +1,83 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <QByteArrayView>
 
 #include <vector>
 
-// Where a text occurs in another, position after position. Only where the text's first
-// and last characters stand at the right distance is the whole text compared, eight
+// MSVC never defines __SSE2__, but every x64 processor has SSE2.
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#define VFV_SSE2 1
+#include <emmintrin.h>
+#endif
+
+// Where a key occurs in another, position after position. Only where the key's first
+// and last bytes stand at the right distance is the whole key compared, sixteen
 // positions tested at a time where the processor can: on ordinary names that is
 // nearly all the work. When the comparisons cost more than the scan ("AAAAB" typed
 // over names of "AAAA..."), the rest is searched by Knuth-Morris-Pratt, which reads
-// each character of the searched text once, so that a search takes time linear in the
+// each byte of the searched keys once, so that a search takes time linear in the
 // two texts whatever they hold.
 class TextOccurrences {
 public:
     // The text is not empty; both views must outlive the object.
-    TextOccurrences(QStringView searched, QStringView text);
+    TextOccurrences(QByteArrayView searched, QByteArrayView text);
 
     // The position of the next occurrence; -1 when there is none.
     qsizetype next();
     // The next occurrence starts at position or later.
     void skipTo(qsizetype position);
 
-    // Characters compared in full or read by the matcher so far: the work beyond the scan.
-    qsizetype charactersCompared() const { return m_compared; }
+    // Bytes compared in full or read by the matcher so far: the work beyond the scan.
+    qsizetype bytesCompared() const { return m_compared; }
 
 private:
     qsizetype nextByFilter();
-    // The first position at or after from where the text's first and last characters
-    // stand at the right distance; -1 for none.
-    qsizetype nextCandidate(qsizetype from) const;
     qsizetype nextByMatcher();
     bool holdsTextAt(qsizetype position);
     bool filterCostsTooMuch(qsizetype position) const;
 
-    QStringView m_searched;
-    QStringView m_text;
+    QByteArrayView m_searched;
+    QByteArrayView m_text;
     // Where the search goes on.
     qsizetype m_at = 0;
     qsizetype m_compared = 0;
     // For the matcher, empty until the filter gives up: the longest proper border of
-    // each prefix of the text, and how many of its characters end just before m_at.
+    // each prefix of the text, and how many of its bytes end just before m_at.
     std::vector<qsizetype> m_borders;
     qsizetype m_matched = 0;
 };
+
+// A bit for each of the 16 bytes at data that equals the byte; 16 bytes must be readable.
+inline unsigned bytesEqualMask16(const char *data, char byte)
+{
+#if defined(VFV_SSE2)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
+#else
+    unsigned mask = 0;
+    for (int at = 0; at < 16; ++at)
+        mask |= unsigned(data[at] == byte) << at;
+    return mask;
+#endif
+}
+
+// A bit for each of the 16 bytes at data that equals the byte at the same place of other.
+inline unsigned bytesEqualMask16(const char *data, const char *other)
+{
+#if defined(VFV_SSE2)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    const __m128i otherBlock = _mm_loadu_si128(reinterpret_cast<const __m128i *>(other));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, otherBlock)));
+#else
+    unsigned mask = 0;
+    for (int at = 0; at < 16; ++at)
+        mask |= unsigned(data[at] == other[at]) << at;
+    return mask;
+#endif
+}
+
+// The lowest count bits, 0 <= count <= 32.
+constexpr quint64 lowBits(qsizetype count)
+{
+    return (quint64(1) << count) - 1;
+}

@@ -1,5 +1,7 @@
 #include "windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // 0x80 to 0x9F are the only bytes that differ from Latin-1.
@@ -30,4 +32,22 @@ QString decodeWindows1252(QByteArrayView bytes)
     for (char byte : bytes)
         *out++ = decodeWindows1252Byte(static_cast<unsigned char>(byte));
     return text;
+}
+
+std::optional<unsigned char> encodeWindows1252(char16_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character < 0x100))
+        return static_cast<unsigned char>(character);
+    const auto *found = std::find(kHighControls.begin(), kHighControls.end(), character);
+    if (found == kHighControls.end())
+        return std::nullopt;
+    return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
+}
+
+bool spellsWindows1252(QByteArrayView bytes, QStringView text)
+{
+    return bytes.size() == text.size()
+           && std::equal(bytes.begin(), bytes.end(), text.begin(), [](char byte, QChar character) {
+                  return decodeWindows1252Byte(static_cast<unsigned char>(byte)) == character.unicode();
+              });
 }

@@ -2,8 +2,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <array>
+#include <optional>
 
 // Library files store one byte per character in the Windows-1252 code page.
 // Every byte value maps to exactly one character: 0x80 => U+20AC, and the five
@@ -24,3 +26,10 @@ inline char16_t decodeWindows1252Byte(unsigned char byte)
 {
     return kWindows1252Characters[byte];
 }
+
+// The byte of a character, the inverse of the table; nothing for a character the code page
+// lacks.
+std::optional<unsigned char> encodeWindows1252(char16_t character);
+
+// Whether the bytes decode to exactly this text, without decoding them.
+bool spellsWindows1252(QByteArrayView bytes, QStringView text);

@@ -28,9 +28,15 @@ void CategoryList::replaceRows(const QStringList &rows)
     m_control.setRows(rows);
 }
 
-void CategoryList::showPicked(const QStringList &names, const std::vector<int> &picked)
+std::vector<int> &CategoryList::pickedToShow()
 {
-    m_control.setPickedRows(names, picked);
+    m_picked.clear();
+    return m_picked;
+}
+
+void CategoryList::showPicked(const QStringList &names)
+{
+    m_control.setPickedRows(std::make_shared<const StringListTexts>(names), m_picked);
 }
 
 std::optional<QString> CategoryList::selectedCategory() const

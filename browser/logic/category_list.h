@@ -18,9 +18,12 @@ public:
     void appendMissing(const QStringList &categories);
     // Replaces every row; no row is selected afterwards.
     void replaceRows(const QStringList &rows);
-    // Replaces every row with names[picked[0]], names[picked[1]], ...; no row is
-    // selected afterwards.
-    void showPicked(const QStringList &names, const std::vector<int> &picked);
+    // Where a category search gathers the numbers of the names to show, emptied: the
+    // memory of the search before last.
+    std::vector<int> &pickedToShow();
+    // Replaces every row with names[picked[0]], names[picked[1]], ... for the numbers
+    // gathered in pickedToShow(); no row is selected afterwards.
+    void showPicked(const QStringList &names);
 
     // The selected row's text; nothing when no row is selected.
     std::optional<QString> selectedCategory() const;
@@ -28,4 +31,5 @@ public:
 
 private:
     ListControl &m_control;
+    std::vector<int> m_picked;
 };

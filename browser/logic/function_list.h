@@ -5,21 +5,30 @@
 #include "library/function_table.h"
 #include "library/list_control.h"
 
+#include <memory>
 #include <vector>
 
-// The function list box, remembering which record each row shows, so that a click on
-// the second of two functions with the same name shows that second function, and which
-// search built its rows, so that only a search's own result shows what it matched.
+// The function list box: each row knows the record it shows, so that a click on the
+// second of two functions with the same name shows that second function, and the list
+// knows which search built its rows, so that only a search's own result shows what it
+// matched.
 class FunctionList {
 public:
     FunctionList(ListControl &control, MatchHighlight &highlight) : m_control(control), m_highlight(highlight)
     {
     }
 
-    // Shows the names of the given records, in the order given, in one update; builtBy is
-    // the function search that chose them, nothing for any other rebuild.
-    void showRecords(const FunctionTable &table, std::vector<int> records,
+    // Where a rebuild gathers the records to show, emptied: the memory of the rebuild
+    // before last, so that rebuilding allocates nothing once it has held as many rows. It
+    // is given back when it is far larger than the table.
+    std::vector<int> &recordsToShow(int tableSize);
+    // Shows the names of the records gathered in recordsToShow(), in their order, in one
+    // update; builtBy is the function search that chose them, nothing for any other rebuild.
+    void showRecords(std::shared_ptr<const FunctionTable> table,
                      const std::optional<FunctionSearch> &builtBy);
+    // Shows the names of every record, in file order, with no number gathered per record.
+    void showEveryRecord(std::shared_ptr<const FunctionTable> table,
+                         const std::optional<FunctionSearch> &builtBy);
     void clear();
 
     // The record shown in the selected row; nothing when no row is selected.

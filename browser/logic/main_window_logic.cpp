@@ -1,5 +1,7 @@
 #include "main_window_logic.h"
 
+#include "library/search_key.h"
+
 #include <new>
 
 namespace {
@@ -65,24 +67,27 @@ void MainWindowLogic::chkCat_Click()
 
 void MainWindowLogic::txtFuncSearch_Change()
 {
-    const FunctionTable *table = m_library.table();
+    const std::shared_ptr<const FunctionTable> table = m_library.sharedTable();
     if (!table) {
         m_functionList.clear();
         return;
     }
     const CategoryFilter filter = categoryFilter(*table);
     const QString text = m_controls.txtFuncSearch.text();
-    const QString typed = searchKey(text);
     const SearchStyle style = searchStyle();
-    // Room for every record: a vector grown row by row copies itself again and again,
-    // and room not written to costs no memory.
-    std::vector<int> records;
-    records.reserve(table->size());
-    table->nameKeys().forEachMatch(typed, style, [&](int record) {
+    // Nothing typed lists every name, in First Letters even the empty ones.
+    const bool everyName =
+        text.isEmpty() && (style == SearchStyle::FirstLetters || !table->nameKeys().holdsEmptyKey());
+    if (filter.admitsAll() && everyName) {
+        m_functionList.showEveryRecord(table, FunctionSearch{text, style});
+        return;
+    }
+    std::vector<int> &records = m_functionList.recordsToShow(table->size());
+    table->nameKeys().forEachMatch(keyOfSearchText(text), style, [&](int record) {
         if (filter.admits(record))
             records.push_back(record);
     });
-    m_functionList.showRecords(*table, std::move(records), FunctionSearch{text, style});
+    m_functionList.showRecords(table, FunctionSearch{text, style});
 }
 
 // Leaves no category selected and the function list as it was.
@@ -93,11 +98,10 @@ void MainWindowLogic::txtCatSearch_Change()
         m_categoryList.replaceRows({});
         return;
     }
-    const QString typed = searchKey(m_controls.txtCatSearch.text());
-    const SearchStyle style = searchStyle();
-    std::vector<int> matching;
-    savedNames->keys().forEachMatch(typed, style, [&](int index) { matching.push_back(index); });
-    m_categoryList.showPicked(savedNames->names(), matching);
+    std::vector<int> &matching = m_categoryList.pickedToShow();
+    savedNames->keys().forEachMatch(keyOfSearchText(m_controls.txtCatSearch.text()), searchStyle(),
+                                    [&](int index) { matching.push_back(index); });
+    m_categoryList.showPicked(savedNames->names());
 }
 
 // The list operations run whatever happened to the file, on the table there is now. A
@@ -146,18 +150,23 @@ void MainWindowLogic::BuildCategoryList()
 
 void MainWindowLogic::RefreshFunctionList()
 {
-    const FunctionTable *table = m_library.table();
+    const std::shared_ptr<const FunctionTable> table = m_library.sharedTable();
     if (!table) {
         m_functionList.clear();
         return;
     }
     const CategoryFilter filter = categoryFilter(*table);
-    std::vector<int> records;
+    if (filter.admitsAll()) {
+        m_functionList.showEveryRecord(table, std::nullopt);
+        return;
+    }
+    std::vector<int> &records = m_functionList.recordsToShow(table->size());
+    records.reserve(static_cast<std::size_t>(table->size()));
     for (int record = 0; record <= table->UpperIndex(); ++record) {
         if (filter.admits(record))
             records.push_back(record);
     }
-    m_functionList.showRecords(*table, std::move(records), std::nullopt);
+    m_functionList.showRecords(table, std::nullopt);
 }
 
 void MainWindowLogic::SaveCategoryNames()

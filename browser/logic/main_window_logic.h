@@ -60,6 +60,7 @@ private:
         {
             return !m_filterOn || (m_categoryIndex && m_table.categoryIndex(record) == *m_categoryIndex);
         }
+        bool admitsAll() const { return !m_filterOn; }
 
     private:
         const FunctionTable &m_table;

@@ -230,9 +230,11 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes_data()
 {
     QTest::addColumn<std::vector<int>>("picked");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("some") << std::vector<int>{0, 2} << QStringList{"a", "c"};
-    QTest::newRow("every one") << std::vector<int>{0, 1, 2} << QStringList{"a", "b", "c"};
-    QTest::newRow("none") << std::vector<int>{} << QStringList{};
+    QTest::addColumn<bool>("all");
+    QTest::newRow("some") << std::vector<int>{0, 2} << QStringList{"a", "c"} << false;
+    QTest::newRow("every one") << std::vector<int>{0, 1, 2} << QStringList{"a", "b", "c"} << false;
+    QTest::newRow("none") << std::vector<int>{} << QStringList{} << false;
+    QTest::newRow("all, without numbers") << std::vector<int>{0, 1, 2} << QStringList{"a", "b", "c"} << true;
 }
 
 // Shown, read and drawn as if the picked texts had been given.
@@ -240,15 +242,23 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
 {
     QFETCH(std::vector<int>, picked);
     QFETCH(QStringList, rows);
+    QFETCH(bool, all);
 
-    m_box->setPickedRows({"a", "b", "c"}, picked);
+    const auto texts = std::make_shared<const StringListTexts>(QStringList{"a", "b", "c"});
+    const std::vector<int> numbers = picked;
+    if (all)
+        m_box->setAllRows(texts);
+    else
+        m_box->setPickedRows(texts, picked);
     QApplication::processEvents();
     const QImage drawn = m_box->viewport()->grab().toImage();
 
     QCOMPARE(m_box->rowCount(), rows.size());
     QCOMPARE(m_box->rows(), rows);
-    for (int row = 0; row < rows.size(); ++row)
+    for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(m_box->rowText(row), rows[row]);
+        QCOMPARE(m_box->pickedIndex(row), numbers[row]);
+    }
     QCOMPARE(drawn, drawnRows(*m_box, rows));
 }
 

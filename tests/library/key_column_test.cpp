@@ -1,6 +1,9 @@
 #include "library/key_column.h"
+#include "library/search_key.h"
 
 #include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <vector>
@@ -30,9 +33,46 @@ std::vector<int> expected(const QString &typed, SearchStyle style, const QString
 std::vector<int> found(const KeyColumn &column, const QString &typed, SearchStyle style)
 {
     std::vector<int> matching;
-    column.forEachMatch(searchKey(typed), style, [&](int index) { matching.push_back(index); });
+    column.forEachMatch(keyOfSearchText(typed), style, [&](int index) { matching.push_back(index); });
     return matching;
 }
+
+// Qt's own converters, independent of the code page table under test.
+QByteArray windows1252(const QString &text)
+{
+    QStringEncoder encoder("windows-1252");
+    const QByteArray bytes = encoder(text);
+    if (encoder.hasError())
+        qFatal("not a Windows-1252 text");
+    return bytes;
+}
+
+QString fromWindows1252(const QByteArray &bytes)
+{
+    return QStringDecoder("windows-1252")(bytes);
+}
+
+// The column as a load builds it, from the texts' bytes in the file.
+KeyColumn columnOfBytes(const QStringList &texts)
+{
+    KeyColumn column;
+    column.reserve(texts.size(), 0);
+    for (const QString &text : texts)
+        column.addWindows1252(windows1252(text));
+    column.squeeze();
+    return column;
+}
+
+// Each text's key, as a load makes it.
+QByteArray keyOfBytes(const QByteArray &bytes)
+{
+    KeyColumn column;
+    column.addWindows1252(bytes);
+    return column.key(0).toByteArray();
+}
+
+// The letters whose upper case leaves the code page or grows, with their neighbours.
+const QString kAwkwardLetters = QStringLiteral("aAsSßµÿŸƒšŠœŒžŽ€x");
 
 QString randomText(QRandomGenerator &random, const QString &alphabet, int longest)
 {
@@ -104,9 +144,53 @@ private slots:
     void forEachMatch_findsWhatEachTextMatches()
     {
         QFETCH(QString, typed);
-        const KeyColumn column(kTexts);
-        for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring})
-            QCOMPARE(found(column, typed, style), expected(typed, style));
+        for (const KeyColumn &column : {KeyColumn(kTexts), columnOfBytes(kTexts)}) {
+            for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring})
+                QCOMPARE(found(column, typed, style), expected(typed, style));
+        }
+    }
+
+    // Two characters of the code page have equal keys exactly when their upper cases are
+    // equal, and a key is as long as its upper case: searching keys is then searching the
+    // upper-cased texts. Checked for all 256 byte values against QString::toUpper.
+    void keyOfEveryByte_standsForItsUpperCase()
+    {
+        std::vector<QByteArray> keys;
+        std::vector<QString> uppers;
+        for (int value = 0; value < 256; ++value) {
+            const QByteArray byte(1, static_cast<char>(value));
+            keys.push_back(keyOfBytes(byte));
+            uppers.push_back(fromWindows1252(byte).toUpper());
+            QCOMPARE(keys.back().size(), uppers.back().size());
+            QCOMPARE(keyOfSearchText(fromWindows1252(byte)), std::optional(keys.back()));
+            QCOMPARE(keyOfText(fromWindows1252(byte)), keys.back());
+        }
+        for (int first = 0; first < 256; ++first) {
+            for (int second = 0; second < 256; ++second)
+                QCOMPARE(keys[first] == keys[second], uppers[first] == uppers[second]);
+        }
+        QCOMPARE(keyOfBytes(windows1252(QStringLiteral("ß"))), keyOfBytes("SS"));
+    }
+
+    // What the user types may hold any character: its upper case decides.
+    void keyOfSearchText_takesAnyCharacterByItsUpperCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<QByteArray>>("key");
+        QTest::newRow("dotless i is I") << QStringLiteral("ı") << std::optional(keyOfBytes("I"));
+        QTest::newRow("capital mu is micro's key")
+            << QStringLiteral("\u039C") << std::optional(keyOfBytes(windows1252(QStringLiteral("µ"))));
+        QTest::newRow("ligature ff is FF") << QStringLiteral("\uFB00") << std::optional(keyOfBytes("FF"));
+        QTest::newRow("capital y with diaeresis") << QStringLiteral("Ÿ") << std::optional(keyOfBytes("\xFF"));
+        QTest::newRow("omega, in no key") << QStringLiteral("aΩ") << std::optional<QByteArray>();
+        QTest::newRow("a surrogate pair, in no key")
+            << QStringLiteral("\U0001F600") << std::optional<QByteArray>();
+    }
+    void keyOfSearchText_takesAnyCharacterByItsUpperCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::optional<QByteArray>, key);
+        QCOMPARE(keyOfSearchText(typed), key);
     }
 
     // Against the plain rule, on texts where the fast filter is right and where it gives up.
@@ -120,6 +204,9 @@ private slots:
         QTest::newRow("three letters, longer names") << randomTexts(random, QStringLiteral("aBc"), 200, 80)
                                                      << randomTexts(random, QStringLiteral("AbC"), 200, 12);
         QTest::newRow("runs of one letter") << runsOfOneLetter(random, 300) << typedOnRuns();
+        QTest::newRow("letters whose upper case leaves the code page or grows")
+            << randomTexts(random, kAwkwardLetters, 400, 10)
+            << randomTexts(random, kAwkwardLetters + QStringLiteral("\u039C\u0178ıΩ"), 300, 4);
         QTest::newRow("one letter and its repeats")
             << QStringList{QString(40, u'a'), QStringLiteral("b"), QString(200, u'a'), QString(),
                            QString(3, u'a')}
@@ -129,10 +216,11 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(QStringList, typedTexts);
-        const KeyColumn column(texts);
-        for (const QString &typed : typedTexts) {
-            for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring})
-                QCOMPARE(found(column, typed, style), expected(typed, style, texts));
+        for (const KeyColumn &column : {KeyColumn(texts), columnOfBytes(texts)}) {
+            for (const QString &typed : typedTexts) {
+                for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring})
+                    QCOMPARE(found(column, typed, style), expected(typed, style, texts));
+            }
         }
     }
 
@@ -144,7 +232,7 @@ private slots:
         QStringList names(200, QString(kLongest, u'a'));
         const QString tail = QStringLiteral("b a");
         names.last() = QString(kLongest - tail.size(), u'a') + tail;
-        const KeyColumn column(names);
+        const KeyColumn column = columnOfBytes(names);
         const QString typed = QString(4000 - tail.size(), u'a') + tail;
         QCOMPARE(found(column, typed, SearchStyle::Substring), std::vector<int>{199});
         QCOMPARE(found(column, typed, SearchStyle::FirstLetters), std::vector<int>());
@@ -154,23 +242,24 @@ private slots:
     // twice, however often the text's first and last characters recur.
     void textOccurrences_findsEachForLinearWork_data()
     {
-        QTest::addColumn<QString>("searched");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("searched");
+        QTest::addColumn<QByteArray>("text");
         QTest::newRow("a run, and the run with a different end")
-            << QString(100'000, u'a') << QString(999, u'a') + u'b';
-        QTest::newRow("a run, and a shorter run") << QString(100'000, u'a') << QString(1000, u'a');
+            << QByteArray(100'000, 'a') << QByteArray(999, 'a') + 'b';
+        QTest::newRow("a run, and a shorter run") << QByteArray(100'000, 'a') << QByteArray(1000, 'a');
         QTest::newRow("a run, and the run with a different middle")
-            << QString(100'000, u'a') << QString(500, u'a') + u'b' + QString(499, u'a');
-        QTest::newRow("alternating letters") << QStringLiteral("ab").repeated(50'000)
-                                             << QStringLiteral("ab").repeated(300) + QStringLiteral("ba");
+            << QByteArray(100'000, 'a') << QByteArray(500, 'a') + 'b' + QByteArray(499, 'a');
+        QTest::newRow("alternating letters")
+            << QByteArray("ab").repeated(50'000) << QByteArray("ab").repeated(300) + QByteArray("ba");
         QTest::newRow("ordinary words")
-            << QStringLiteral("PRINTLINE GETVALUE SETVALUE ").repeated(1000) << QStringLiteral("VALUE");
-        QTest::newRow("text longer than what is searched") << QStringLiteral("abc") << QStringLiteral("abcd");
+            << QByteArray("PRINTLINE GETVALUE SETVALUE ").repeated(1000) << QByteArray("VALUE");
+        QTest::newRow("one letter") << QByteArray("PRINTLINE GETVALUE ").repeated(100) << QByteArray("E");
+        QTest::newRow("text longer than what is searched") << QByteArray("abc") << QByteArray("abcd");
     }
     void textOccurrences_findsEachForLinearWork()
     {
-        QFETCH(QString, searched);
-        QFETCH(QString, text);
+        QFETCH(QByteArray, searched);
+        QFETCH(QByteArray, text);
         TextOccurrences occurrences(searched, text);
         std::vector<qsizetype> positions;
         for (qsizetype at; (at = occurrences.next()) >= 0;)
@@ -180,14 +269,15 @@ private slots:
         for (qsizetype at = -1; (at = searched.indexOf(text, at + 1)) >= 0;)
             expectedPositions.push_back(at);
         QCOMPARE(positions, expectedPositions);
-        QVERIFY2(occurrences.charactersCompared() <= 2 * (searched.size() + text.size()),
-                 qPrintable(QString::number(occurrences.charactersCompared())));
+        QVERIFY2(occurrences.bytesCompared() <= 2 * (searched.size() + text.size()),
+                 qPrintable(QString::number(occurrences.bytesCompared())));
     }
 
     void emptyColumn_matchesNothing()
     {
         const KeyColumn column;
         QCOMPARE(found(column, QString(), SearchStyle::FirstLetters), std::vector<int>());
+        QCOMPARE(found(column, QString(), SearchStyle::Substring), std::vector<int>());
         QCOMPARE(found(column, QStringLiteral("a"), SearchStyle::Substring), std::vector<int>());
     }
 };

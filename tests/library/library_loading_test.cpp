@@ -1,19 +1,24 @@
 #include "library/function_library.h"
 #include "library/library_file.h"
 #include "library/library_reader.h"
+#include "library/system_memory.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/allocation_watch.h"
+#include "tests/support/synthetic_library.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,18 +61,29 @@ QByteArray everyByteValue()
     return bytes;
 }
 
-// The most the process has held in memory so far, from its status (VmHWM); the record
-// bytes live outside the heap, where AllocationWatch does not see them.
-qint64 peakResidentKiB()
+// A figure of the process's status, in KiB.
+qint64 statusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         qFatal("cannot read the process status");
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
-    qFatal("the process status gives no peak");
+    qFatal("the process status gives no %s", field.constData());
+}
+
+// The most the process has held in memory so far (VmHWM); the record bytes live outside
+// the heap, where AllocationWatch does not see them.
+qint64 peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
+
+qint64 residentKiB()
+{
+    return statusKiB("VmRSS");
 }
 
 // Three records of different sizes, to cut at every length.
@@ -127,6 +143,14 @@ private slots:
 
     void loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord();
     void loadHugeNonLibrary_refusesWithoutReadingIt();
+
+    void loadWhenSomethingThrows_failsAndKeepsOldTable_data();
+    void loadWhenSomethingThrows_failsAndKeepsOldTable();
+    void loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTable();
+    void loadMoreThanMemoryHolds_refusesBeforeTakingAny();
+    void loadWithinAvailableMemory_loads();
+    void systemAvailableMemory_isTold();
+    void loadSmallOverLarge_givesTheMemoryBack();
 
     void findFunctionIndex_data();
     void findFunctionIndex();
@@ -212,7 +236,7 @@ void LibraryLoadingTest::loadHeaderN_givesNPlusOneRecords()
 
     load(library.bytesWithUpperIndex(upperIndex));
     QCOMPARE(m_library.table()->UpperIndex(), upperIndex);
-    QCOMPARE(m_library.table()->names(), names);
+    QCOMPARE(allTexts(m_library.table()->names()), names);
 }
 
 void LibraryLoadingTest::loadEmptyFields_givesEmptyTexts()
@@ -256,7 +280,7 @@ void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder()
 
     load(library.bytes());
     const FunctionTable &table = *m_library.table();
-    QCOMPARE(table.names(),
+    QCOMPARE(allTexts(table.names()),
              (QStringList{QStringLiteral("Dup"), QStringLiteral("Other"), QStringLiteral("Dup")}));
     QCOMPARE(table.description(0), QStringLiteral("first"));
     QCOMPARE(table.description(2), QStringLiteral("second"));
@@ -272,7 +296,7 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
     QCOMPARE(expected.size(), 256);
     QCOMPARE(expected[0x80], QChar(0x20AC));
     QCOMPARE(expected[0x81], QChar(0x0081));
-    QCOMPARE(m_library.table()->names(), QStringList{expected});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{expected});
     QCOMPARE(m_library.table()->categories(), QStringList{expected});
     QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
 }
@@ -297,7 +321,7 @@ void LibraryLoadingTest::loadLongField_readsCountAsUnsigned()
 
     load(library.bytes());
     const FunctionTable &table = *m_library.table();
-    QCOMPARE(table.names(), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
+    QCOMPARE(allTexts(table.names()), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
     QCOMPARE(
         fieldsOf(table.record(0)),
         (QStringList{
@@ -316,7 +340,7 @@ void LibraryLoadingTest::loadTrailingBytes_ignoresThem()
 {
     QFETCH(QByteArray, trailing);
     load(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes() + trailing);
-    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Abs")});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Abs")});
 }
 
 void LibraryLoadingTest::loadTruncatedFile_failsAndKeepsOldTable_data()
@@ -427,7 +451,7 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
     QVERIFY2(result.error.contains(problem), qPrintable(result.error));
-    QCOMPARE(m_library.table()->names(), QStringList{QStringLiteral("Old")});
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
 
 // Another program renames a named pipe and a library in turn over the name being loaded.
@@ -500,7 +524,7 @@ void LibraryLoadingTest::loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord()
     QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
              qPrintable(QString::number(peakResidentKiB() - peakBefore)));
     QCOMPARE(read.bytesRead, record.size());
-    QCOMPARE(read.table->names(), QStringList{QStringLiteral("Abs")});
+    QCOMPARE(allTexts(read.table->names()), QStringList{QStringLiteral("Abs")});
 
     QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
     QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Math")});
@@ -528,6 +552,151 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QCOMPARE(result.error,
              QStringLiteral("\"%1\" is not a function library file: %2.").arg(fileName, read.detail));
+}
+
+void LibraryLoadingTest::loadWhenSomethingThrows_failsAndKeepsOldTable_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("too large a request") << 0 << QStringLiteral("There is not enough memory to load");
+    QTest::newRow("out of memory") << 1 << QStringLiteral("There is not enough memory to load");
+    QTest::newRow("anything else") << 2 << QStringLiteral("cannot be loaded: the disk caught fire.");
+}
+
+// Whatever the standard library or Qt throws on the way, not only std::bad_alloc, the load
+// fails with a message and leaves the old table. The source of the available memory is the
+// one place a test can make the reader throw what it chooses.
+void LibraryLoadingTest::loadWhenSomethingThrows_failsAndKeepsOldTable()
+{
+    QFETCH(int, thrown);
+    QFETCH(QString, problem);
+    load(LibraryBytes().add(named(QStringLiteral("Old"), QStringLiteral("Kept"))).bytes());
+    const QString fileName = writeFile(LibraryBytes().add(named(QStringLiteral("New"))).bytes());
+    m_library.setAvailableMemory([thrown]() -> std::optional<qint64> {
+        if (thrown == 0)
+            std::vector<int>().reserve(std::vector<int>().max_size() + 1);
+        if (thrown == 1)
+            throw std::bad_alloc();
+        throw std::runtime_error("the disk caught fire");
+    });
+
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY(!result.loaded());
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QVERIFY2(result.error.contains(problem), qPrintable(result.error));
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
+    QCOMPARE(m_library.table()->categories(), QStringList{QStringLiteral("Kept")});
+}
+
+// The largest header a file of 24 GiB can hold: the counts are reckoned in 64 bits and
+// the table it announces is measured against the memory there is before any of it is
+// taken, so that the reserves that once overflowed or threw std::length_error never run.
+void LibraryLoadingTest::loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTable()
+{
+    load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes());
+    const qint32 upperIndex = 0x7FFFFFFE;
+    const QString fileName = writeSparseFile(LibraryBytes().bytesWithUpperIndex(upperIndex).first(4),
+                                             4 + 12 * (qint64(upperIndex) + 1));
+    m_library.setAvailableMemory([] { return std::optional<qint64>(qint64(16) << 30); });
+
+    const AllocationWatch allocations;
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 49664 MB, "
+                                          "16384 MB available).")
+                               .arg(fileName));
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
+}
+
+// Twelve zero bytes are an empty record: a sparse file of zeros announces a table of
+// empty functions that would cost far more memory than disk. Each costs its 12 bytes and
+// the table's 12.25 of its own.
+void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
+{
+    constexpr qint64 kFileSize = qint64(1) << 30;
+    const qint64 records = (kFileSize - 4) / 12;
+    const QString fileName = writeSparseFile(
+        LibraryBytes().bytesWithUpperIndex(static_cast<qint32>(records - 1)).first(4), kFileSize);
+    m_library.setAvailableMemory([] { return std::optional<qint64>(100 << 20); });
+
+    const qint64 peakBefore = peakResidentKiB();
+    const AllocationWatch allocations;
+    const LoadResult result = m_library.LoadLibraryFile(fileName);
+    QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
+    QVERIFY2(peakResidentKiB() - peakBefore < 4 * 1024,
+             qPrintable(QString::number(peakResidentKiB() - peakBefore)));
+    const qint64 neededMegabytes =
+        (records * 12 + FunctionTable::memoryForRecords(records) + (1 << 20) - 1) >> 20;
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs %2 MB, 100 MB "
+                                          "available).")
+                               .arg(fileName)
+                               .arg(neededMegabytes));
+    QCOMPARE(m_library.table(), nullptr);
+}
+
+// What a table of records takes is its bytes, its names' keys and 12.25 bytes a record: the
+// least memory that is enough loads, a byte less is refused once the names are read.
+void LibraryLoadingTest::loadWithinAvailableMemory_loads()
+{
+    LibraryBytes library;
+    for (int index = 0; index < 1000; ++index)
+        library.add(named(QStringLiteral("Function%1").arg(index)));
+    const QByteArray bytes = library.bytes();
+    qint64 nameBytes = 0;
+    for (int index = 0; index < 1000; ++index)
+        nameBytes += QStringLiteral("Function%1").arg(index).size();
+    const qint64 enough = bytes.size() + nameBytes + FunctionTable::memoryForRecords(1000);
+    const QString fileName = writeFile(bytes);
+
+    m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough - 1); });
+    QVERIFY(m_library.LoadLibraryFile(fileName).error.contains(QLatin1String("not enough memory")));
+    QCOMPARE(m_library.table(), nullptr);
+    m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough); });
+    QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
+    QCOMPARE(m_library.table()->size(), 1000);
+}
+
+// The system's figure, and no more than the process's own limit leaves: here a limit on
+// its data set a little above what it holds.
+void LibraryLoadingTest::systemAvailableMemory_isTold()
+{
+    const std::optional<qint64> available = systemAvailableMemory();
+    QVERIFY(available);
+    QVERIFY(*available > 0);
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator holds more memory than a limit can be set near");
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_DATA, &before), 0);
+    const qint64 held = statusKiB("VmData") * 1024;
+    rlimit tight = before;
+    tight.rlim_cur = static_cast<rlim_t>(held + (64 << 20));
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &tight), 0);
+    const std::optional<qint64> underLimit = systemAvailableMemory();
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &before), 0);
+    QVERIFY(underLimit);
+    QVERIFY2(*underLimit <= 64 << 20, qPrintable(QString::number(*underLimit)));
+    QVERIFY2(*underLimit > 32 << 20, qPrintable(QString::number(*underLimit)));
+}
+
+// A large table replaced is freed on a worker thread, so that the window need not wait,
+// and what the heap kept of it is handed back: the process holds what it held before.
+void LibraryLoadingTest::loadSmallOverLarge_givesTheMemoryBack()
+{
+    if (!AllocationWatch::canRefuse())
+        QSKIP("the sanitizers' allocator keeps freed memory on purpose");
+    const QString large = writeFile(syntheticLibraryBytes({.records = 250'000}));
+    const QString small = writeFile(LibraryBytes().add(named(QStringLiteral("Abs"))).bytes());
+    QVERIFY(m_library.LoadLibraryFile(small).loaded());
+    const qint64 before = residentKiB();
+
+    QVERIFY(m_library.LoadLibraryFile(large).loaded());
+    const qint64 loaded = residentKiB();
+    QVERIFY(m_library.LoadLibraryFile(small).loaded());
+    QThreadPool::globalInstance()->waitForDone();
+
+    QVERIFY2(loaded - before > 64 * 1024, qPrintable(QString::number(loaded - before)));
+    QVERIFY2(residentKiB() - before < 4 * 1024, qPrintable(QString::number(residentKiB() - before)));
 }
 
 void LibraryLoadingTest::findFunctionIndex_data()

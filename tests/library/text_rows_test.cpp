@@ -9,12 +9,15 @@ class RowList : public ListControl {
 public:
     void clear() override { rows.clear(); }
     void setRows(const QStringList &newRows) override { rows = newRows; }
-    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override
     {
         rows.clear();
         for (int index : picked)
-            rows.append(texts.at(index));
+            rows.append(texts->text(index));
+        picked.clear();
     }
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override { rows = allTexts(*texts); }
+    int pickedIndex(int) const override { return -1; }
     QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.at(row); }
     int selectedIndex() const override { return -1; }

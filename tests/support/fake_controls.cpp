@@ -1,9 +1,12 @@
 #include "fake_controls.h"
 
+#include <numeric>
+
 void FakeList::clear()
 {
     m_log.append(m_name + QStringLiteral(".clear"));
     rows.clear();
+    m_picked.clear();
     selected = -1;
 }
 
@@ -12,16 +15,34 @@ void FakeList::setRows(const QStringList &newRows)
 {
     m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
     rows = newRows;
+    m_picked.clear();
     selected = -1;
 }
 
-// Logged as the rows it shows, as setRows() logs them.
-void FakeList::setPickedRows(const QStringList &texts, const std::vector<int> &picked)
+// Logged as the rows it shows, as setRows() logs them; the numbers are taken and the
+// earlier ones' memory handed back, as the real list does.
+void FakeList::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
     QStringList shown;
     for (int index : picked)
-        shown.append(texts.at(index));
+        shown.append(texts->text(index));
     setRows(shown);
+    std::swap(m_picked, picked);
+    picked.clear();
+}
+
+void FakeList::setAllRows(std::shared_ptr<const RowTexts> texts)
+{
+    std::vector<int> every(static_cast<std::size_t>(texts->count()));
+    std::iota(every.begin(), every.end(), 0);
+    setPickedRows(std::move(texts), every);
+}
+
+int FakeList::pickedIndex(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_picked.size()))
+        return -1;
+    return m_picked[row];
 }
 
 void FakeList::setSelectedIndex(int row)

@@ -24,7 +24,9 @@ public:
 
     void clear() override;
     void setRows(const QStringList &newRows) override;
-    void setPickedRows(const QStringList &texts, const std::vector<int> &picked) override;
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override;
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override;
+    int pickedIndex(int row) const override;
     QStringList allRows() const override { return rows; }
     QString rowText(int row) const override { return rows.value(row); }
     int selectedIndex() const override { return selected; }
@@ -41,6 +43,8 @@ public:
 private:
     QString m_name;
     CallLog &m_log;
+    // The numbers behind the rows, while they are picked ones.
+    std::vector<int> m_picked;
 };
 
 class FakeTextBox : public TextBox {

@@ -96,5 +96,5 @@ QStringList LogicHarness::savedCategoryNames() const
 QStringList LogicHarness::tableNames() const
 {
     const FunctionTable *table = library.table();
-    return table ? table->names() : QStringList();
+    return table ? allTexts(table->names()) : QStringList();
 }

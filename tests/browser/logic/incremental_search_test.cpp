@@ -64,6 +64,8 @@ void IncrementalSearchTest::functionSearch_listsMatchingNames_data()
         << FirstLetters << "" << QStringList{"a", "", "b"} << QStringList{"a", "", "b"};
     QTest::newRow("substring: empty text matches every non-empty name")
         << Substring << "" << QStringList{"a", "", "b"} << QStringList{"a", "b"};
+    QTest::newRow("substring: empty text, no empty name, matches every name")
+        << Substring << "" << QStringList{"a", "b", "a"} << QStringList{"a", "b", "a"};
     QTest::newRow("first letters: empty name never matches a text")
         << FirstLetters << "a" << QStringList{"", "a"} << QStringList{"a"};
     QTest::newRow("repeated names kept in table order")
