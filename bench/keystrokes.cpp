@@ -1,19 +1,12 @@
 #include "keystrokes.h"
 
-#include "library_files.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-QStringList searchedTexts(const FunctionLibrary &library, SearchBox box)
+Keystroke keystrokeFor(const QString &lastText, Matches matches)
 {
-    return box == SearchBox::Functions ? allTexts(library.table()->names()) : *library.categoryNames();
-}
-
-Keystroke keystrokeFor(const QStringList &texts, Matches matches)
-{
-    const QString typed = texts.constLast().left(5).toLower();
+    const QString typed = lastText.left(5).toLower();
     if (matches == Matches::Few)
         return {typed.left(4), typed};
     return {typed.left(1), QString()};
@@ -28,14 +21,6 @@ void pressKey(QLineEdit &box, const Keystroke &key)
     QApplication::sendEvent(&box, &press);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QApplication::sendEvent(&box, &release);
-}
-
-std::vector<int> listRecordCounts()
-{
-    std::vector<int> counts = kRecordCounts;
-    if (!qEnvironmentVariableIsEmpty("VFV_BENCH_3M"))
-        counts.push_back(3'000'000);
-    return counts;
 }
 
 const char *nameOf(SearchBox box)

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "library/function_library.h"
 #include "library/search_match.h"
 
-#include <QStringList>
-
-#include <vector>
+#include <QString>
 
 class QLineEdit;
 
@@ -20,16 +17,11 @@ struct Keystroke {
     QString after;
 };
 
-// What the box searches through: every function name, or the saved category names.
-QStringList searchedTexts(const FunctionLibrary &library, SearchBox box);
-Keystroke keystrokeFor(const QStringList &texts, Matches matches);
+// The key for the last entry of what the box searches through.
+Keystroke keystrokeFor(const QString &lastText, Matches matches);
 // Sends the key that turns the box's text from key.before into key.after, as the
 // keyboard does: a letter typed at the end, or Backspace.
 void pressKey(QLineEdit &box, const Keystroke &key);
-
-// The sizes of the cases that measure rebuilding a list: those of every case, and
-// 3,000,000 records when VFV_BENCH_3M is set (it adds minutes and gigabytes to a run).
-std::vector<int> listRecordCounts();
 
 const char *nameOf(SearchBox box);
 const char *nameOf(SearchStyle style);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 QString libraryFileOnce(const QString &name, const std::function<QByteArray()> &bytes)
 {
@@ -51,9 +52,34 @@ qint64 libraryFileSize(int records, int categories)
     return QFileInfo(libraryFile(records, categories)).size();
 }
 
-void forEachRecordCount(benchmark::internal::Benchmark *benchmark)
+std::vector<int> recordCountsUpTo(int largest)
 {
-    for (int records : kRecordCounts)
+    std::vector<int> counts = kRecordCounts;
+    for (const auto &[records, variable] :
+         {std::pair{3'000'000, "VFV_BENCH_3M"}, {10'000'000, "VFV_BENCH_10M"}}) {
+        if (records <= largest && !qEnvironmentVariableIsEmpty(variable))
+            counts.push_back(records);
+    }
+    return counts;
+}
+
+namespace {
+
+void forEach(benchmark::internal::Benchmark *benchmark, const std::vector<int> &counts)
+{
+    for (int records : counts)
         benchmark->Arg(records);
     benchmark->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+void forEachRecordCount(benchmark::internal::Benchmark *benchmark)
+{
+    forEach(benchmark, kRecordCounts);
+}
+
+void forEachLargeRecordCount(benchmark::internal::Benchmark *benchmark)
+{
+    forEach(benchmark, recordCountsUpTo(10'000'000));
 }

@@ -10,6 +10,9 @@
 
 // The library sizes every case runs at.
 inline const std::vector<int> kRecordCounts = {10'000, 100'000, 1'000'000};
+// Those, then 3,000,000 records when VFV_BENCH_3M is set and 10,000,000 when VFV_BENCH_10M
+// is, as far as the largest given (each adds minutes and gigabytes to a run).
+std::vector<int> recordCountsUpTo(int largest);
 // The two numbers of categories the load sequence is compared at.
 constexpr int kFewCategories = 50;
 inline int halfAsManyCategories(int records)
@@ -33,3 +36,5 @@ void measureLoads(benchmark::State &state, const QString &fileName);
 
 // Registers the case once for each record count.
 void forEachRecordCount(benchmark::internal::Benchmark *benchmark);
+// The same with the large sizes that are asked for.
+void forEachLargeRecordCount(benchmark::internal::Benchmark *benchmark);

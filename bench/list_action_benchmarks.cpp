@@ -3,14 +3,16 @@
 //   Action_Window   - a rebuild of the function list: a keystroke with the category filter
 //                     on, Backspace to an empty search with it off, unchecking
 //                     "Categories:", the first InStr letter and InStr Backspace to empty;
-//   Action_Collect  - the scan and the matches gathered that the same rebuild cannot do without;
-//   Action_Repaint  - painting the function list once as it stands after it;
+//                     beside its floor, measured after it: the same search as a bare scan
+//                     over 8-bit keys of the benchmark's own (bench/floor_keys.h), and one
+//                     repaint of the function list as the action left it;
 //   Navigate_Window - a click on a row, Down, Page Down, End and a turn of the mouse wheel
 //                     on the function list listing every function, until the function
 //                     list and the two detail lists are painted.
 
+#include "floor_keys.h"
+#include "goals.h"
 #include "keystrokes.h"
-#include "library/search_key.h"
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
@@ -113,57 +115,44 @@ void act(LoadedWindow &window, Action action, const Keystroke &key)
         pressKey(window.txtFuncSearch(), key);
 }
 
+// The floor's scan of the action: the text after it, searched the action's way, in the
+// selected category while the filter is on.
+int floorScan(const FloorKeys &keys, LoadedWindow &window, Action action, const Keystroke &key,
+              std::vector<int> &matches)
+{
+    const FloorKeys::Scan scan =
+        styleOf(action) == SearchStyle::FirstLetters ? FloorKeys::Scan::Prefix : FloorKeys::Scan::Anywhere;
+    const int group =
+        action == Action::FilterOnKeystroke ? keys.groupOf(window.lstCat().rowText(0)) : FloorKeys::kAnyGroup;
+    return keys.scan(key.after, scan, group, matches);
+}
+
 void Action_Window(benchmark::State &state, Action action)
 {
     LoadedWindow &window = windowWithFewCategories(state);
     const Keystroke key = prepare(window, action);
     PaintedWidgets painted({window.lstFunctions().viewport()});
-    for (auto _ : state) {
-        state.PauseTiming();
-        setBefore(window, action, key);
-        painted.untilPainted();
-        state.ResumeTiming();
-        act(window, action, key);
-        painted.untilPainted();
-    }
-    state.counters["listed"] = window.lstFunctions().rowCount();
-    window.txtFuncSearch().clear();
-}
-
-void Action_Collect(benchmark::State &state, Action action)
-{
-    LoadedWindow &window = windowWithFewCategories(state);
-    const Keystroke key = prepare(window, action);
-    const FunctionTable &table = *window.library().table();
-    // -1: every record qualifies.
-    const int category = action == Action::FilterOnKeystroke
-                             ? table.findCategory(window.lstCat().rowText(0)).value_or(-1)
-                             : -1;
-    const std::optional<QByteArray> typed = keyOfSearchText(key.after);
-    std::vector<int> records;
-    for (auto _ : state) {
-        records = {};
-        records.reserve(table.size());
-        table.nameKeys().forEachMatch(typed, styleOf(action), [&](int record) {
-            if (category < 0 || table.categoryIndex(record) == category)
-                records.push_back(record);
+    const double total = timeSteps(
+        state,
+        [&] {
+            setBefore(window, action, key);
+            painted.untilPainted();
+        },
+        [&] {
+            act(window, action, key);
+            painted.untilPainted();
         });
-        benchmark::DoNotOptimize(records.data());
-    }
-    state.counters["listed"] = static_cast<double>(records.size());
-}
-
-void Action_Repaint(benchmark::State &state, Action action)
-{
-    LoadedWindow &window = windowWithFewCategories(state);
-    const Keystroke key = prepare(window, action);
-    setBefore(window, action, key);
-    act(window, action, key);
-    QApplication::processEvents();
+    const FloorKeys &keys = floorKeysOf(window.fileName());
+    std::vector<int> matches;
+    int floorListed = 0;
+    const double scan =
+        medianSeconds(kFloorRuns, [&] { floorListed = floorScan(keys, window, action, key, matches); });
     QWidget &viewport = *window.lstFunctions().viewport();
-    for (auto _ : state)
-        viewport.repaint();
+    const double repaint = medianSeconds(kFloorRuns, [&] { viewport.repaint(); });
+    reportListAction(state, total / static_cast<double>(state.iterations()), scan, repaint,
+                     static_cast<int>(state.range(0)));
     state.counters["listed"] = window.lstFunctions().rowCount();
+    state.counters["floor_listed"] = floorListed;
     window.txtFuncSearch().clear();
 }
 
@@ -241,15 +230,18 @@ void Navigate_Window(benchmark::State &state, Gesture gesture)
     window.setCategoryFilter(false);
     ListBox &list = window.lstFunctions();
     PaintedWidgets painted({list.viewport(), window.lstFuncView().viewport(), window.lstDesc().viewport()});
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.selectRow(0);
-        list.verticalScrollBar()->setValue(0);
-        painted.untilPainted();
-        state.ResumeTiming();
-        perform(list, gesture);
-        painted.untilPainted();
-    }
+    const double total = timeSteps(
+        state,
+        [&] {
+            list.selectRow(0);
+            list.verticalScrollBar()->setValue(0);
+            painted.untilPainted();
+        },
+        [&] {
+            perform(list, gesture);
+            painted.untilPainted();
+        });
+    state.counters["per_limit"] = 1e3 * total / static_cast<double>(state.iterations()) / kNavigationMs;
     state.counters["listed"] = list.rowCount();
     state.counters["selected"] = list.selectedRow();
     state.counters["top_row"] = list.indexAt(QPoint(1, 1)).row();
@@ -258,24 +250,21 @@ void Navigate_Window(benchmark::State &state, Gesture gesture)
 
 // Ordered by size, so that each size's window is loaded once.
 const bool registered = [] {
-    for (int records : listRecordCounts()) {
+    for (int records : recordCountsUpTo(10'000'000)) {
         for (Action action : {Action::FilterOnKeystroke, Action::BackspaceFilterOff,
                               Action::UncheckCategories, Action::FirstInStrLetter, Action::InStrBackspace}) {
-            const auto registerCase = [&](const char *measure, auto function) {
-                const std::string name = std::string("Action_") + measure + '/' + nameOf(action);
-                benchmark::RegisterBenchmark(name.c_str(), function, action)
-                    ->Arg(records)
-                    ->Unit(benchmark::kMillisecond);
-            };
-            registerCase("Window", Action_Window);
-            registerCase("Collect", Action_Collect);
-            registerCase("Repaint", Action_Repaint);
+            const std::string name = std::string("Action_Window/") + nameOf(action);
+            benchmark::RegisterBenchmark(name.c_str(), Action_Window, action)
+                ->Arg(records)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         }
         for (Gesture gesture :
              {Gesture::Click, Gesture::Down, Gesture::PageDown, Gesture::End, Gesture::Wheel}) {
             const std::string name = std::string("Navigate_Window/") + nameOf(gesture);
             benchmark::RegisterBenchmark(name.c_str(), Navigate_Window, gesture)
                 ->Arg(records)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
     }

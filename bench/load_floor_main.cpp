@@ -1,56 +1,76 @@
-// Usage: vfv_load_floor FILE
-// Maps the library file, walks every count of every record and keeps each record's
-// offset; prints the nanoseconds that took and the number of records.
+// Usage: vfv_load_floor map|read FILE (see load_floor.h)
+// Prints the nanoseconds the floor took and the number of records.
 
-#include <QFile>
+#include "load_floor.h"
+#include "record_walk.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-std::uint16_t count16(const unsigned char *at)
+// The file's bytes in fresh anonymous memory, huge pages advised; nullptr when it fails.
+unsigned char *readIntoFreshMemory(int descriptor, std::size_t size)
 {
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+    void *memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    auto *bytes = static_cast<unsigned char *>(memory);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t got = ::read(descriptor, bytes + done, size - done);
+        if (got <= 0)
+            return nullptr;
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+unsigned char *fileBytes(const char *mode, int descriptor, std::size_t size)
+{
+    if (std::strcmp(mode, kReadFloor) == 0)
+        return readIntoFreshMemory(descriptor, size);
+    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    return mapped == MAP_FAILED ? nullptr : static_cast<unsigned char *>(mapped);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    if (argc != 3 || (std::strcmp(argv[1], kMapFloor) != 0 && std::strcmp(argv[1], kReadFloor) != 0)) {
+        std::fprintf(stderr, "usage: %s %s|%s FILE\n", argv[0], kMapFloor, kReadFloor);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    QFile file(QFile::decodeName(argv[1]));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+    const int descriptor = ::open(argv[2], O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
         return 1;
-    const auto size = static_cast<std::size_t>(file.size());
-    unsigned char *mapped = file.map(0, file.size());
-    if (!mapped)
+    const auto size = static_cast<std::size_t>(status.st_size);
+    const unsigned char *bytes = fileBytes(argv[1], descriptor, size);
+    if (bytes == nullptr)
         return 1;
-    const unsigned char *bytes = mapped;
     std::int32_t upperIndex = 0;
-    std::memcpy(&upperIndex, bytes, 4);
+    if (size >= 4)
+        std::memcpy(&upperIndex, bytes, 4);
     std::vector<std::size_t> offsets;
-    offsets.reserve(static_cast<std::size_t>(upperIndex) + 1);
-    std::size_t at = 4;
-    for (std::int64_t record = 0; record <= upperIndex; ++record) {
-        offsets.push_back(at);
-        for (int field = 0; field < 6; ++field) {
-            if (at + 2 > size)
-                return 1;
-            at += 2 + count16(bytes + at);
-        }
-        if (at > size)
-            return 1;
-    }
-    file.unmap(mapped);
-    file.close();
+    offsets.reserve(static_cast<std::size_t>(std::max(upperIndex, -1)) + 1);
+    if (!walkRecords(bytes, size,
+                     [&](std::size_t offset, const WalkedRecord &) { offsets.push_back(offset); }))
+        return 1;
+    ::munmap(const_cast<unsigned char *>(bytes), size);
+    ::close(descriptor);
     const auto nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
             .count();

@@ -23,6 +23,17 @@ LoadedWindow::LoadedWindow(const QString &fileName, Start start) : m_fileName(fi
 void LoadedWindow::load()
 {
     control<QAction>("mnuFLoad").trigger();
+    // A load may go on after the menu's action returns; it has ended when the busy cursor
+    // is gone and its handlers have run.
+    while (QApplication::overrideCursor() != nullptr)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void LoadedWindow::load(const QString &fileName)
+{
+    m_fileName = fileName;
+    m_openDialog.answerWith(fileName);
+    load();
 }
 
 void LoadedWindow::setCategoryFilter(bool on)

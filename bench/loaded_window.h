@@ -22,6 +22,8 @@ public:
     QString fileName() const { return m_fileName; }
     // File > Load again: the load, BuildCategoryList, RefreshFunctionList, SaveCategoryNames.
     void load();
+    // File > Load of another file.
+    void load(const QString &fileName);
 
     template <typename Control> Control &control(const char *objectName)
     {

@@ -1,7 +1,9 @@
-// Peak memory of a fresh process that loads the library, beside the file's size.
-// The time reported is the probe's whole run and means nothing.
+// Peak memory of a fresh process that loads the library, beside the file's size (File >
+// Load in a window already shown, first and second, is in FileLoad_FreshProcess). The
+// time reported is the probe's whole run and means nothing.
 
 #include "library_files.h"
+#include "loaded_window.h"
 #include "peak_memory.h"
 #include "probe_run.h"
 
@@ -11,6 +13,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 void measurePeakMemory(benchmark::State &state, const char *mode, int categories)
 {
+    closeLoadedWindow();
     const int records = static_cast<int>(state.range(0));
     const QString fileName = libraryFile(records, categories);
     QList<double> figures;
@@ -48,20 +51,8 @@ void PeakMemory_Window_HalfAsManyCategories(benchmark::State &state)
     measurePeakMemory(state, kWindowMode, halfAsManyCategories(static_cast<int>(state.range(0))));
 }
 
-void PeakMemory_FirstLoad_FewCategories(benchmark::State &state)
-{
-    measurePeakMemory(state, kFirstMode, kFewCategories);
-}
-
-void PeakMemory_SecondLoad_FewCategories(benchmark::State &state)
-{
-    measurePeakMemory(state, kAgainMode, kFewCategories);
-}
-
 } // namespace
 
 BENCHMARK(PeakMemory_LoadLibraryFile)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
 BENCHMARK(PeakMemory_Window_HalfAsManyCategories)->Apply(forEachRecordCount)->Iterations(1);
-BENCHMARK(PeakMemory_FirstLoad_FewCategories)->Apply(forEachRecordCount)->Iterations(1);
-BENCHMARK(PeakMemory_SecondLoad_FewCategories)->Apply(forEachRecordCount)->Iterations(1);

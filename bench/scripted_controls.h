@@ -7,6 +7,7 @@
 class ScriptedOpenDialog : public OpenDialog {
 public:
     explicit ScriptedOpenDialog(QString fileName) : m_fileName(std::move(fileName)) {}
+    void answerWith(QString fileName) { m_fileName = std::move(fileName); }
     OpenDialogAnswer show(const OpenDialogRequest &) override
     {
         return {OpenDialogAnswer::Outcome::Confirmed, m_fileName, {}};

@@ -1,22 +1,21 @@
-// One keystroke in a search box, from the key event to the list painted, beside what it
-// cannot do without:
-//   Window    - the key sent to the real window's box, until its list is painted;
-//   BareScan  - comparing the prepared upper-cased texts, nothing else;
-//   Collect   - the scan plus gathering the matches, as the list is given them;
-//   Repaint   - painting the list once as it stands after the key;
-//   Naive     - one QListWidget item per row, every candidate upper-cased per keystroke,
-//               until painted.
+// One keystroke in a search box, from the key event to the list painted:
+//   Window - the key sent to the real window's box, until its list is painted, beside its
+//            floor, measured after it: the same search as a bare scan over 8-bit keys of
+//            the benchmark's own (bench/floor_keys.h), and one repaint of the list as the
+//            key left it;
+//   Naive  - one QListWidget item per row, every candidate upper-cased per keystroke,
+//            until painted.
 // The function box is searched with the category filter off, so that an empty text
 // lists every function; the category box with the filter on, as a user can type there
 // only then. Libraries have half as many categories as records.
 
+#include "floor_keys.h"
+#include "goals.h"
 #include "keystrokes.h"
-#include "library/search_key.h"
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 #include <string>
@@ -50,74 +49,54 @@ ListBox &searchedList(LoadedWindow &window, SearchBox box)
     return box == SearchBox::Functions ? window.lstFunctions() : window.lstCat();
 }
 
+// With the box empty, its list shows every text it searches.
+QStringList everyRow(const ListBox &list)
+{
+    QStringList rows;
+    rows.reserve(list.rowCount());
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows.append(list.rowText(row));
+    return rows;
+}
+
+FloorKeys::Scan scanOf(SearchStyle style)
+{
+    return style == SearchStyle::FirstLetters ? FloorKeys::Scan::Prefix : FloorKeys::Scan::Anywhere;
+}
+
 void Keystroke_Window(benchmark::State &state, SearchCase search)
 {
     LoadedWindow &window = windowFor(state, search);
     QLineEdit &box = searchBox(window, search.box);
     ListBox &list = searchedList(window, search.box);
-    PaintedWidgets painted({list.viewport()});
-    const Keystroke key = keystrokeFor(searchedTexts(window.library(), search.box), search.matches);
-    for (auto _ : state) {
-        state.PauseTiming();
-        box.setText(key.before);
-        painted.untilPainted();
-        state.ResumeTiming();
-        pressKey(box, key);
-        painted.untilPainted();
-    }
-    state.counters["listed"] = list.rowCount();
-    state.counters["painted_by_event_loop"] = painted.paintedByEventLoop();
     box.clear();
-}
-
-// The keys the window's own searches use, kept with the table and the saved names.
-const KeyColumn &preparedKeys(const LoadedWindow &window, SearchBox box)
-{
-    return box == SearchBox::Functions ? window.library().table()->nameKeys()
-                                       : window.library().savedCategoryNames()->keys();
-}
-
-void Keystroke_BareScan(benchmark::State &state, SearchCase search)
-{
-    const LoadedWindow &window = windowFor(state, search);
-    const KeyColumn &prepared = preparedKeys(window, search.box);
-    const QStringList &texts = searchedTexts(window.library(), search.box);
-    const std::optional<QByteArray> typed = keyOfSearchText(keystrokeFor(texts, search.matches).after);
-    int matching = 0;
-    for (auto _ : state) {
-        matching = 0;
-        prepared.forEachMatch(typed, search.style, [&matching](int) { ++matching; });
-        benchmark::DoNotOptimize(matching);
-    }
-    state.counters["listed"] = matching;
-}
-
-void Keystroke_Collect(benchmark::State &state, SearchCase search)
-{
-    const LoadedWindow &window = windowFor(state, search);
-    const KeyColumn &prepared = preparedKeys(window, search.box);
-    const QStringList &texts = searchedTexts(window.library(), search.box);
-    const std::optional<QByteArray> typed = keyOfSearchText(keystrokeFor(texts, search.matches).after);
-    std::vector<int> matching;
-    for (auto _ : state) {
-        matching = {};
-        matching.reserve(texts.size());
-        prepared.forEachMatch(typed, search.style, [&matching](int index) { matching.push_back(index); });
-        benchmark::DoNotOptimize(matching.data());
-    }
-    state.counters["listed"] = static_cast<double>(matching.size());
-}
-
-void Keystroke_Repaint(benchmark::State &state, SearchCase search)
-{
-    LoadedWindow &window = windowFor(state, search);
-    QLineEdit &box = searchBox(window, search.box);
-    ListBox &list = searchedList(window, search.box);
-    box.setText(keystrokeFor(searchedTexts(window.library(), search.box), search.matches).after);
-    QApplication::processEvents();
-    for (auto _ : state)
-        list.viewport()->repaint();
+    const FloorKeys categoryKeys =
+        search.box == SearchBox::Categories ? FloorKeys::texts(everyRow(list)) : FloorKeys();
+    const FloorKeys &keys =
+        search.box == SearchBox::Functions ? floorKeysOf(window.fileName()) : categoryKeys;
+    const Keystroke key = keystrokeFor(list.rowText(list.rowCount() - 1), search.matches);
+    PaintedWidgets painted({list.viewport()});
+    const double total = timeSteps(
+        state,
+        [&] {
+            box.setText(key.before);
+            painted.untilPainted();
+        },
+        [&] {
+            pressKey(box, key);
+            painted.untilPainted();
+        });
+    std::vector<int> matches;
+    int floorListed = 0;
+    const double scan = medianSeconds(kFloorRuns, [&] {
+        floorListed = keys.scan(key.after, scanOf(search.style), FloorKeys::kAnyGroup, matches);
+    });
+    const double repaint = medianSeconds(kFloorRuns, [&] { list.viewport()->repaint(); });
+    reportListAction(state, total / static_cast<double>(state.iterations()), scan, repaint,
+                     static_cast<int>(state.range(0)));
     state.counters["listed"] = list.rowCount();
+    state.counters["floor_listed"] = floorListed;
+    state.counters["painted_by_event_loop"] = painted.paintedByEventLoop();
     box.clear();
 }
 
@@ -133,9 +112,10 @@ void fillNaively(QListWidget &list, const QStringList &texts, const QString &typ
 
 void Keystroke_Naive(benchmark::State &state, SearchCase search)
 {
-    const LoadedWindow &window = windowFor(state, search);
-    const QStringList &texts = searchedTexts(window.library(), search.box);
-    const Keystroke key = keystrokeFor(texts, search.matches);
+    LoadedWindow &window = windowFor(state, search);
+    searchBox(window, search.box).clear();
+    const QStringList texts = everyRow(searchedList(window, search.box));
+    const Keystroke key = keystrokeFor(texts.constLast(), search.matches);
     QListWidget list;
     list.setUniformItemSizes(true);
     list.show();
@@ -159,22 +139,20 @@ std::string caseName(const char *measure, const SearchCase &search)
 
 // Ordered by size, so that each size's window is loaded once.
 const bool registered = [] {
-    for (int records : listRecordCounts()) {
+    for (int records : recordCountsUpTo(3'000'000)) {
         for (SearchBox box : {SearchBox::Functions, SearchBox::Categories}) {
             for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring}) {
                 for (Matches matches : {Matches::Few, Matches::Every}) {
                     const SearchCase search{box, style, matches};
-                    const auto registerCase = [&](const char *measure, auto function) {
-                        benchmark::RegisterBenchmark(caseName(measure, search).c_str(), function, search)
+                    benchmark::RegisterBenchmark(caseName("Window", search).c_str(), Keystroke_Window, search)
+                        ->Arg(records)
+                        ->UseManualTime()
+                        ->Unit(benchmark::kMillisecond);
+                    if (records <= kLargestNaiveSize)
+                        benchmark::RegisterBenchmark(caseName("Naive", search).c_str(), Keystroke_Naive,
+                                                     search)
                             ->Arg(records)
                             ->Unit(benchmark::kMillisecond);
-                    };
-                    registerCase("Window", Keystroke_Window);
-                    registerCase("BareScan", Keystroke_BareScan);
-                    registerCase("Collect", Keystroke_Collect);
-                    registerCase("Repaint", Keystroke_Repaint);
-                    if (records <= kLargestNaiveSize)
-                        registerCase("Naive", Keystroke_Naive);
                 }
             }
         }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+// The goals the benchmarks report as ratios, each beside the figure it must stay within:
+//   per_floor      - a list action against its floor (8-bit scan + one repaint): ≤ 3;
+//   per_limit      - a time against the most it may take (a list action 16 ms at 1M
+//                    records, 50 at 3M, 150 at 10M; navigation 2 ms; File > Load 20 ms
+//                    at 10k): ≤ 1;
+//   per_read_floor - File > Load against reading the file into fresh memory: ≤ 2 from 100k;
+//   first_peak_per_file, second_peak_per_file
+//                  - peak memory against the file: ≤ 1.2 first load, ≤ 2.3 second load;
+//   extra_MiB      - steady memory after a small load over a big one, beyond a fresh
+//                    start's: ≤ 50.
+inline constexpr double kNavigationMs = 2.0;
+inline constexpr double kSmallLoadMs = 20.0;
+// Floors are the median of this many runs.
+inline constexpr int kFloorRuns = 5;
+
+// 0 when no time is set for that size.
+inline double listActionLimitMs(int records)
+{
+    switch (records) {
+    case 1'000'000:
+        return 16;
+    case 3'000'000:
+        return 50;
+    case 10'000'000:
+        return 150;
+    default:
+        return 0;
+    }
+}
+
+// The median of that many runs of the work, in seconds.
+template <typename Work> double medianSeconds(int runs, Work work)
+{
+    std::vector<double> seconds;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        seconds.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
+    return seconds[runs / 2];
+}
+
+// Times each iteration's step with the benchmark's manual clock and gives the total.
+template <typename Prepare, typename Step>
+double timeSteps(benchmark::State &state, Prepare prepare, Step step)
+{
+    double total = 0;
+    for (auto _ : state) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    return total;
+}
+
+// Counters of a list action that took windowSeconds on average, beside its floor.
+inline void reportListAction(benchmark::State &state, double windowSeconds, double scanSeconds,
+                             double repaintSeconds, int records)
+{
+    const double floorSeconds = scanSeconds + repaintSeconds;
+    state.counters["scan_ms"] = 1e3 * scanSeconds;
+    state.counters["repaint_ms"] = 1e3 * repaintSeconds;
+    state.counters["floor_ms"] = 1e3 * floorSeconds;
+    state.counters["per_floor"] = windowSeconds / floorSeconds;
+    if (const double limitMs = listActionLimitMs(records); limitMs > 0)
+        state.counters["per_limit"] = 1e3 * windowSeconds / limitMs;
+}
