@@ -102,6 +102,13 @@ QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint6
              groupedNumber(bytesAvailable / kMegabyte));
 }
 
+QString failedToLoad(const QString &fileName, const std::exception &error)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return notEnoughMemoryToLoad(fileName);
+    return tr("\"%1\" cannot be loaded: %2.").arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
+}
+
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgress *progress)
 {
     return commit(prepare(fileName, progress));
@@ -113,13 +120,10 @@ PreparedLoad FunctionLibrary::prepare(const QString &fileName, LoadProgress *pro
 {
     try {
         return readTable(fileName, m_availableMemory ? m_availableMemory : systemAvailableMemory, progress);
-    } catch (const std::bad_alloc &) {
-        return {nullptr, notEnoughMemoryToLoad(fileName)};
     } catch (const std::length_error &) {
         return {nullptr, notEnoughMemoryToLoad(fileName)};
     } catch (const std::exception &failure) {
-        return {nullptr,
-                tr("\"%1\" cannot be loaded: %2.").arg(shownFileName(fileName), QString::fromLocal8Bit(failure.what()))};
+        return {nullptr, failedToLoad(fileName, failure)};
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <exception>
 #include <optional>
 
 struct LoadResult {
@@ -24,6 +25,9 @@ struct LoadResult {
 QString notEnoughMemoryToLoad(const QString &fileName);
 // The message of a load refused because the table would need more memory than there is.
 QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable);
+// The message of a load that threw: running out of memory is told as above, anything else
+// names the file and what was thrown.
+QString failedToLoad(const QString &fileName, const std::exception &error);
 
 // A file read and its table prepared, not yet the library's.
 struct PreparedLoad {

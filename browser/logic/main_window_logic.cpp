@@ -1,7 +1,6 @@
 #include "main_window_logic.h"
 
 #include "library/search_key.h"
-#include "library/shown_file_name.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,16 +9,6 @@
 #include <utility>
 
 namespace {
-
-// Out of memory is told as it always was; any other failure names the file and what the
-// system said.
-QString failedToLoad(const QString &fileName, const std::exception &error)
-{
-    if (dynamic_cast<const std::bad_alloc *>(&error))
-        return notEnoughMemoryToLoad(fileName);
-    return QCoreApplication::translate("MainWindowLogic", "\"%1\" cannot be loaded: %2.")
-        .arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
-}
 
 OpenDialogRequest libraryFileRequest(const QString &folder)
 {
