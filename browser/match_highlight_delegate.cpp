@@ -62,7 +62,7 @@ void MatchHighlightDelegate::setSearch(const std::optional<FunctionSearch> &sear
 // in the row: the bold is then exactly the first match, wherever the row is cut, and a
 // row that matches only out of sight is told from one that does not match. How far the
 // row shows limits nothing, since a match that begins in sight may end out of it.
-std::optional<MatchSpan> MatchHighlightDelegate::visibleMatch(const QString &text, qsizetype) const
+std::optional<MatchSpan> MatchHighlightDelegate::searchMatch(const QString &text) const
 {
     if (!m_search)
         return std::nullopt;
@@ -75,7 +75,7 @@ void MatchHighlightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     QStyleOptionViewItem item = option;
     QStyledItemDelegate::initStyleOption(&item, index);
     const VisibleRowText visible = visibleText(item, index);
-    const std::optional<MatchSpan> span = visibleMatch(item.text, visible.start + visible.text.size());
+    const std::optional<MatchSpan> span = searchMatch(item.text);
     holdVisiblePart(item, visible);
     const QWidget *widget = item.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();

@@ -19,7 +19,7 @@ public:
                const QModelIndex &index) const override;
 
 private:
-    std::optional<MatchSpan> visibleMatch(const QString &text, qsizetype shown) const;
+    std::optional<MatchSpan> searchMatch(const QString &text) const;
 
     std::optional<FunctionSearch> m_search;
 };
