@@ -1,7 +1,7 @@
 #pragma once
 
-// All that the library asks of the system directly: an ordinary file opened for reading,
-// read at an offset, and memory that grows without copying where the system can. Each
+// What the reader asks of the system directly: an ordinary file opened for reading, read
+// at an offset, and memory that grows without copying where the system can. Each
 // platform answers in files of its own, chosen by CMake (system_files_posix.cpp or
 // system_files_win.cpp, system_memory_linux.cpp or system_memory_portable.cpp). They
 // include no Qt and no more of the C++ library than these few headers, so that the
