@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test twice: in the normal build, then in one built
+# Sets up, builds and runs every test in four builds: the normal build, then one built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
 # The benchmarks are built and run once each at their smallest size with g++, so that
 # none can rot (no time is judged). Last, the library reader's tests on the portable
