@@ -11,8 +11,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <exception>
+#include <memory>
 #include <optional>
 
 struct LoadResult {

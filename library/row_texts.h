@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // Texts that a list shows by number, each made when a row shows it: a list of a million
 // names then costs no string per name.
 class RowTexts {
@@ -20,7 +22,6 @@ public:
 
     int count() const override { return static_cast<int>(m_texts.size()); }
     QString text(int index) const override { return m_texts[index]; }
-    const QStringList &texts() const { return m_texts; }
 
 private:
     QStringList m_texts;

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 enum class SearchStyle { FirstLetters, Substring };
 
 // Searches ignore letter case: candidates and search texts are compared in this form.
