@@ -3,9 +3,9 @@
 #include "counted_words.h"
 #include "library_file.h"
 #include "library_reader.h"
-#include "shown_file_name.h"
-#include "search_key.h"
 #include "memory_status.h"
+#include "search_key.h"
+#include "shown_file_name.h"
 #include "windows1252.h"
 
 #include <QCoreApplication>
@@ -75,7 +75,8 @@ std::shared_ptr<const FunctionTable> shared(FunctionTable table)
     return std::shared_ptr<const FunctionTable>(new FunctionTable(std::move(table)), releaseTable);
 }
 
-PreparedLoad readTable(const QString &fileName, const AvailableMemory &availableMemory, LoadProgress *progress)
+PreparedLoad readTable(const QString &fileName, const AvailableMemory &availableMemory,
+                       LoadProgress *progress)
 {
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     if (!opened.file)
@@ -106,7 +107,8 @@ QString failedToLoad(const QString &fileName, const std::exception &error)
 {
     if (dynamic_cast<const std::bad_alloc *>(&error))
         return notEnoughMemoryToLoad(fileName);
-    return tr("\"%1\" cannot be loaded: %2.").arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
+    return tr("\"%1\" cannot be loaded: %2.")
+        .arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
 }
 
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgress *progress)

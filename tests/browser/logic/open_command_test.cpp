@@ -376,7 +376,8 @@ void OpenCommandTest::outOfMemoryAgainWhileListingEarlierLibrary_leavesFunctionL
             continue;
         QCOMPARE(h.messageBox.messages.size(), 1);
         QCOMPARE(h.messageBox.messages[0].text,
-                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).").arg(shownFileName(laterFile)));
+                 QStringLiteral("There is not enough memory to load \"%1\" (1 MB).")
+                     .arg(shownFileName(laterFile)));
         QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
         QCOMPARE(h.tableNames().size(), 5000);
         QCOMPARE(h.tableNames().constFirst(), QStringLiteral("earlier0"));
