@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up (scripts/setup.sh) and builds, in Release, what the viewer needs to run and to be installed from the folder
-# (default build/release): the program, the sample library and the compressed manual
-# page and changelog, so that `cmake --install` of the folder installs the whole tree.
+# Sets up (scripts/setup.sh) and builds, in Release, what the viewer needs to run and to
+# be installed from the folder (default build/release): the program, the sample library
+# and the compressed manual page and changelog, so that `cmake --install` of the folder
+# installs the whole tree.
 # No tests, no benchmarks. VFV_BUILD_JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
