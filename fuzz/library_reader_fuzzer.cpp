@@ -1,7 +1,7 @@
 #include "heap_watch.h"
-#include "library/search_key.h"
 
 #include "library/library_reader.h"
+#include "library/search_key.h"
 #include "library/text_rows.h"
 
 #include <cstdint>
