@@ -19,17 +19,16 @@ void EmptyListText::rowsChanged(bool listIsEmpty)
     describe(listIsEmpty);
 }
 
-bool EmptyListText::paint(bool listIsEmpty) const
+void EmptyListText::paint(bool listIsEmpty) const
 {
     if (!listIsEmpty || m_text.isEmpty())
-        return false;
+        return;
     QWidget &viewport = *m_list.viewport();
     QPainter painter(&viewport);
     painter.setPen(viewport.palette().color(QPalette::PlaceholderText));
     const int margin = viewport.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &viewport);
     painter.drawText(viewport.rect().adjusted(margin, margin, -margin, -margin),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_text);
-    return true;
 }
 
 void EmptyListText::describe(bool listIsEmpty)

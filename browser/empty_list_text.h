@@ -14,8 +14,8 @@ public:
     void setText(const QString &text, bool listIsEmpty);
     // Call whenever the rows change.
     void rowsChanged(bool listIsEmpty);
-    // Draws the text over the empty viewport; false when there is nothing to draw.
-    bool paint(bool listIsEmpty) const;
+    // Draws the text over the empty viewport, when the list is empty and has a text.
+    void paint(bool listIsEmpty) const;
 
 private:
     void describe(bool listIsEmpty);

@@ -51,10 +51,11 @@ int ListBox::pickedIndex(int row) const
     return m_model.pickedIndex(row);
 }
 
+// The empty text over the list as it paints itself with no rows: its focus frame shows.
 void ListBox::paintEvent(QPaintEvent *event)
 {
-    if (!m_emptyText.paint(rowCount() == 0))
-        FixedRowListView::paintEvent(event);
+    FixedRowListView::paintEvent(event);
+    m_emptyText.paint(rowCount() == 0);
 }
 
 QStringList ListBox::rows() const

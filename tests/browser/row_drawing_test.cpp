@@ -222,11 +222,14 @@ void RowDrawingTest::focusedList_looksFocused_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("emptyText");
 
     for (const char *style : kStyles) {
-        QTest::addRow("%s, empty", style) << style << QStringList() << -1;
-        QTest::addRow("%s, nothing selected", style) << style << QStringList{"one", "two"} << -1;
-        QTest::addRow("%s, a row selected", style) << style << QStringList{"one", "two"} << 1;
+        QTest::addRow("%s, empty", style) << style << QStringList() << -1 << QString();
+        QTest::addRow("%s, empty, saying why", style)
+            << style << QStringList() << -1 << QStringLiteral("Nothing matches.");
+        QTest::addRow("%s, nothing selected", style) << style << QStringList{"one", "two"} << -1 << QString();
+        QTest::addRow("%s, a row selected", style) << style << QStringList{"one", "two"} << 1 << QString();
     }
 }
 
@@ -237,10 +240,12 @@ void RowDrawingTest::focusedList_looksFocused()
     QFETCH(QString, style);
     QFETCH(QStringList, rows);
     QFETCH(int, selected);
+    QFETCH(QString, emptyText);
     if (!useStyle(style))
         QSKIP("style not installed");
     QWidget window;
     auto *list = new ListBox(&window);
+    list->setEmptyText(emptyText);
     auto *other = new QLineEdit(&window);
     list->setGeometry(0, 0, 200, 100);
     other->setGeometry(0, 110, 200, 20);
