@@ -1,6 +1,6 @@
 #include "about_window.h"
 
-#include "library/twips.h"
+#include "layout/twips.h"
 #include "whole_text_font.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "whole_text_font.h"
 
-#include "library/pixel_size_fitting.h"
+#include "layout/pixel_size_fitting.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

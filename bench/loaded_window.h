@@ -3,7 +3,7 @@
 #include "scripted_controls.h"
 
 #include "app/viewer_program.h"
-#include "browser/list_box.h"
+#include "browser/list_view/list_box.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 //   FunctionText     - rows drawn whole, the list scrolled sideways to their middle, as
 //                      the function text list draws its lines.
 
-#include "browser/list_box.h"
-#include "browser/match_highlight_delegate.h"
+#include "browser/list_view/list_box.h"
+#include "browser/list_view/match_highlight_delegate.h"
 
 #include <QApplication>
 #include <QScrollBar>

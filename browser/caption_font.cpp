@@ -1,6 +1,6 @@
 #include "caption_font.h"
 
-#include "library/pixel_size_fitting.h"
+#include "layout/pixel_size_fitting.h"
 
 #include <QFontInfo>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "browser/list_view/match_highlight_delegate.h"
 #include "logic/controls.h"
-#include "match_highlight_delegate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "file_open_dialog.h"
 
-#include "library/file_name_bytes.h"
-#include "library/shown_file_name.h"
+#include "library/platform/file_name_bytes.h"
+#include "library/words/shown_file_name.h"
 
 #include <QDir>
 #include <QFileDialog>

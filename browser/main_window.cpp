@@ -1,9 +1,9 @@
 #include "main_window.h"
 
+#include "browser/list_view/list_copy.h"
 #include "button_indicators.h"
 #include "caption_font.h"
-#include "library/twips.h"
-#include "list_copy.h"
+#include "layout/twips.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "browser/list_view/list_box.h"
 #include "control_adapters.h"
-#include "list_box.h"
 #include "logic/main_window_logic.h"
 #include "override_busy_cursor.h"
 #include "thread_load_runner.h"

@@ -1,6 +1,6 @@
 #include "search_box_keys.h"
 
-#include "list_box.h"
+#include "browser/list_view/list_box.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "heap_watch.h"
 
-#include "library/library_reader.h"
-#include "library/search_key.h"
-#include "library/text_rows.h"
+#include "library/reading/library_reader.h"
+#include "library/search/search_key.h"
+#include "library/table/text_rows.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Drives the main window's logic, over the tests' fakes of its controls, with a library
 // and a run of user actions taken from the input, and checks after each action that the
 // lists still agree with the table.
-#include "library/text_rows.h"
-#include "library/windows1252.h"
+#include "library/table/text_rows.h"
+#include "library/words/windows1252.h"
 #include "tests/support/logic_harness.h"
 
 #include <QSet>

@@ -1,12 +1,12 @@
 #include "function_library.h"
 
-#include "counted_words.h"
-#include "library_file.h"
-#include "library_reader.h"
-#include "memory_status.h"
-#include "search_key.h"
-#include "shown_file_name.h"
-#include "windows1252.h"
+#include "library/platform/memory_status.h"
+#include "library/reading/library_file.h"
+#include "library/reading/library_reader.h"
+#include "library/search/search_key.h"
+#include "library/words/counted_words.h"
+#include "library/words/shown_file_name.h"
+#include "library/words/windows1252.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

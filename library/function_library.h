@@ -1,12 +1,11 @@
 #pragma once
 
-#include "function_record.h"
-#include "function_table.h"
-#include "key_column.h"
-#include "library_reader.h"
-#include "list_control.h"
-#include "load_progress.h"
-#include "text_rows.h"
+#include "library/reading/library_reader.h"
+#include "library/reading/load_progress.h"
+#include "library/search/key_column.h"
+#include "library/table/function_record.h"
+#include "library/table/function_table.h"
+#include "library/table/text_rows.h"
 
 #include <QString>
 #include <QStringList>

@@ -37,6 +37,6 @@ cmake --build build/portable --target reader_tests
 ctest --test-dir build/portable --output-on-failure -L reader
 # The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
-    library/system_*_win.cpp library/system_*_portable.cpp
+    -I . library/platform/system_*_win.cpp library/platform/system_*_portable.cpp
 # Each fuzzer for a minute: neither can rot, and a shallow fault shows.
 scripts/fuzz.sh -max_total_time=60

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/function_record.h"
+#include "library/table/function_record.h"
 
 #include <QList>
 #include <QString>

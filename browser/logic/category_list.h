@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/list_control.h"
+#include "browser/logic/list_control.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "controls.h"
 
-#include "library/function_table.h"
-#include "library/list_control.h"
+#include "browser/logic/list_control.h"
+#include "library/table/function_table.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/load_progress.h"
+#include "library/reading/load_progress.h"
 
 #include <QString>
 

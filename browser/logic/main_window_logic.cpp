@@ -1,6 +1,7 @@
 #include "main_window_logic.h"
 
-#include "library/search_key.h"
+#include "browser/logic/fill_list_from_text.h"
+#include "library/search/search_key.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

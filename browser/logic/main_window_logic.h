@@ -7,7 +7,7 @@
 #include "load_runner.h"
 
 #include "library/function_library.h"
-#include "library/search_match.h"
+#include "library/search/search_match.h"
 
 #include <exception>
 #include <optional>

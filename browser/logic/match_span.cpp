@@ -1,9 +1,9 @@
 #include "match_span.h"
 
-#include "library/key_column.h"
-#include "library/search_key.h"
-#include "library/text_occurrences.h"
-#include "library/windows1252.h"
+#include "library/search/key_column.h"
+#include "library/search/search_key.h"
+#include "library/search/text_occurrences.h"
+#include "library/words/windows1252.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/search_match.h"
+#include "library/search/search_match.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "library_bytes.h"
 
-#include "library/windows1252.h"
+#include "library/words/windows1252.h"
 
 #include <QFile>
 #include <QHash>

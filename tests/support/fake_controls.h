@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/logic/controls.h"
-#include "library/list_control.h"
+#include "browser/logic/list_control.h"
 
 #include <QList>
 #include <QString>

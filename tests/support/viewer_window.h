@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/viewer_program.h"
-#include "browser/list_box.h"
+#include "browser/list_view/list_box.h"
 
 #include <QFileDialog>
 #include <QList>

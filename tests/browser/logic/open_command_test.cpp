@@ -1,7 +1,7 @@
 #include "tests/support/allocation_watch.h"
 #include "tests/support/logic_harness.h"
 
-#include "library/shown_file_name.h"
+#include "library/words/shown_file_name.h"
 
 #include <QFile>
 #include <QTemporaryDir>

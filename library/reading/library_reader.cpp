@@ -1,0 +1,210 @@
+#include "library/reading/library_reader.h"
+
+#include "library/table/category_index.h"
+#include "library/words/counted_words.h"
+#include "library/words/windows1252.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr qint64 kHeaderSize = 4;
+constexpr int kFieldsPerRecord = 6;
+constexpr qint64 kCountSize = 2;
+constexpr qint64 kSmallestRecord = kFieldsPerRecord * kCountSize;
+constexpr int kCategoryField = 1;
+constexpr int kNameField = 2;
+// Reads come in pieces of this size, so that each piece is walked while it is still in
+// the processor's cache.
+constexpr qint64 kReadPiece = 1 << 20;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LibraryReader", text);
+}
+
+class Reader {
+public:
+    Reader(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
+        : m_source(source)
+        , m_progress(progress)
+        , m_size(source.size())
+        , m_available(availableMemory ? availableMemory() : std::nullopt)
+    {
+    }
+
+    ReadResult read()
+    {
+        if (m_size < kHeaderSize)
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("it is %1 long, too short for the header of one").arg(byteCount(m_size)));
+        if (!fill(kHeaderSize))
+            return std::move(m_result);
+        const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
+        // A last index of -1 is a library of no functions.
+        if (upperIndex < -1)
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("its header announces a negative number of functions (last index %1)")
+                               .arg(groupedNumber(upperIndex)));
+        const qint64 recordCount = qint64(upperIndex) + 1;
+        // The table numbers its records with int, so the largest header is refused even when
+        // a file of some 26 GB could hold that many records.
+        const qint64 mostRecords =
+            std::min<qint64>((m_size - kHeaderSize) / kSmallestRecord, std::numeric_limits<int>::max());
+        if (recordCount > mostRecords)
+            return failure(ReadResult::Failure::NotALibrary,
+                           tr("its header announces %1, but the file can hold at most %2")
+                               .arg(functionCount(recordCount), functionCount(mostRecords)));
+        m_recordCount = recordCount;
+        if (!memoryAllows(recordCount * kSmallestRecord))
+            return std::move(m_result);
+        return readRecords();
+    }
+
+private:
+    ReadResult failure(ReadResult::Failure failure, const QString &detail)
+    {
+        note(failure, detail);
+        return std::move(m_result);
+    }
+
+    void note(ReadResult::Failure failure, const QString &detail)
+    {
+        m_result.failure = failure;
+        m_result.detail = detail;
+        m_result.bytesRead = m_bytes.size();
+    }
+
+    // What the table takes with this many bytes of records, against what the system could
+    // give when the read began; false, with the failure noted, when it is more. Each
+    // record costs its bytes, its name's key and the table's own cost per record.
+    bool memoryAllows(qint64 recordBytes)
+    {
+        const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount);
+        if (!m_available || needed <= *m_available)
+            return true;
+        note(ReadResult::Failure::NotEnoughMemory, {});
+        m_result.bytesNeeded = needed;
+        m_result.bytesAvailable = *m_available;
+        return false;
+    }
+
+    ReadResult readRecords()
+    {
+        const qint64 recordCount = m_recordCount;
+        FunctionTable::Contents contents;
+        contents.recordOffsets.reserve(recordCount);
+        contents.categoryIndexes.reserve(static_cast<std::size_t>(recordCount));
+        contents.nameKeys.reserve(recordCount, 0);
+
+        qint64 at = kHeaderSize;
+        for (qint64 record = 0; record < recordCount; ++record) {
+            contents.recordOffsets.push(at);
+            // The fewest bytes the records after this one take.
+            const qint64 laterRecords = kSmallestRecord * (recordCount - 1 - record);
+            for (int field = 0; field < kFieldsPerRecord; ++field) {
+                const qint64 laterFields = kCountSize * (kFieldsPerRecord - 1 - field) + laterRecords;
+                if (!reach(at + kCountSize, laterFields, record, recordCount))
+                    return std::move(m_result);
+                const quint16 length = qFromLittleEndian<quint16>(m_bytes.data() + at);
+                const qint64 end = at + kCountSize + length;
+                if (!reach(end, laterFields, record, recordCount))
+                    return std::move(m_result);
+                const QByteArrayView text(m_bytes.data() + at + kCountSize, length);
+                if (field == kCategoryField)
+                    contents.categoryIndexes.push_back(text.isEmpty() ? -1
+                                                                      : contents.categories.intern(text));
+                else if (field == kNameField)
+                    addName(contents, text);
+                at = end;
+            }
+        }
+        if (!memoryAllows(m_bytes.size()))
+            return std::move(m_result);
+        contents.nameKeys.squeeze();
+        m_bytes.squeeze();
+        m_result.bytesRead = m_bytes.size();
+        contents.bytes = std::move(m_bytes);
+        m_result.table.emplace(std::move(contents));
+        return std::move(m_result);
+    }
+
+    // The name's search key while its bytes are still in the cache.
+    void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
+    {
+        contents.nameKeys.addWindows1252(bytes);
+        m_keyBytes = contents.nameKeys.bytes();
+    }
+
+    // Makes the bytes up to end readable, reading ahead no further than the records are
+    // certain to reach (laterBytes more). False, with the failure noted, when the source
+    // cannot supply them.
+    bool reach(qint64 end, qint64 laterBytes, qint64 record, qint64 recordCount)
+    {
+        if (end <= m_bytes.size())
+            return true;
+        if (end > m_size) {
+            note(ReadResult::Failure::Damaged,
+                 tr("it ends inside function %1 of %2")
+                     .arg(groupedNumber(record + 1), groupedNumber(recordCount)));
+            return false;
+        }
+        const qint64 certain = std::min(m_size, end + laterBytes);
+        return fill(std::max(end, std::min(certain, m_bytes.size() + kReadPiece)));
+    }
+
+    bool fill(qint64 end)
+    {
+        if (m_progress && !m_progress->carryOn(m_bytes.size(), m_size)) {
+            note(ReadResult::Failure::Cancelled, tr("the load was cancelled"));
+            return false;
+        }
+        if (!reserve(end))
+            return false;
+        const qint64 start = m_bytes.size();
+        m_bytes.resize(end);
+        const qint64 read = m_source.readAt(start, m_bytes.data() + start, end - start);
+        if (read == end - start)
+            return true;
+        m_bytes.resize(start + std::max<qint64>(read, 0));
+        if (read < 0)
+            note(ReadResult::Failure::Unreadable, m_source.errorString());
+        else
+            note(ReadResult::Failure::Unreadable, tr("it became shorter while it was being read"));
+        return false;
+    }
+
+    // Room grows by doubling, up to the size of the source and no further, and only as
+    // far as memory allows.
+    bool reserve(qint64 end)
+    {
+        if (end <= m_bytes.capacity())
+            return true;
+        const qint64 capacity = std::min(m_size, std::max(end, 2 * m_bytes.capacity()));
+        if (!memoryAllows(std::max(capacity, m_recordCount * kSmallestRecord)))
+            return false;
+        m_bytes.reserve(capacity);
+        return true;
+    }
+
+    ByteSource &m_source;
+    LoadProgress *const m_progress;
+    const qint64 m_size;
+    const std::optional<qint64> m_available;
+    qint64 m_recordCount = 0;
+    qint64 m_keyBytes = 0;
+    RecordBytes m_bytes;
+    ReadResult m_result;
+};
+
+} // namespace
+
+ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
+{
+    return Reader(source, availableMemory, progress).read();
+}
