@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop_identity.h"
 #include "platform_failure.h"
 #include "viewer_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform_failure.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Qt ends a program whose windowing platform cannot start (no display over ssh, in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A click on a function near the end of the table (the last one with a description):
 // the window finds the row's record and fills the function text and description lists.
 // FindFunctionIndex, the lookup by name, is measured beside it on the same name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "floor_keys.h"
 
 #include "record_walk.h"

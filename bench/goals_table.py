@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the goals of a benchmark run as a Markdown table: each as the ratio the run
 measured beside the most it may be. Reads the JSON of --benchmark_out=FILE
 --benchmark_out_format=json; medians where the run repeated a case. Given two runs (the

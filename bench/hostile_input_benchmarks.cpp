@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Libraries made to be slow, beside ordinary ones of the same size:
 //   HostileCategories_Load - LoadLibraryFile of N records in N/2 categories, the categories
 //       chosen to share the low bits of an unseeded hash, or ordinary ones of the same lengths;

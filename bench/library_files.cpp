@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library_files.h"
 
 #include "loaded_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a user does to the lists of a library with 50 categories, from the input event to
 // the lists painted:
 //   Action_Window   - a rebuild of the function list: a keystroke with the category filter

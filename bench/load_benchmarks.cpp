@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Load beside its floors, each measured in a fresh process, where no memory of an
 // earlier case is handed back warm:
 //   FileLoad_FreshProcess - from the chosen name to the lists filled, the window already

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The work a load cannot avoid, measured by a probe in a fresh process so that no memory

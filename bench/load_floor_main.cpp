@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Usage: vfv_load_floor map|read FILE (see load_floor.h)
 // Prints the nanoseconds the floor took and the number of records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole load sequence behind File > Load, with few categories and with very many:
 // a cost that grows with records times categories shows as a gap between the two.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bold match in rows that are hard to match: InStr over 20 names of N characters,
 // "A…A" "B" "A…A" with the B 30 % from the end (N = 65535: 45535 A, B, 19999 A), the
 // text "B" and the A's after it pasted. The function list painted once as the search

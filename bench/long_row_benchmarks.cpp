@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Repainting a list box of the longest rows a library can hold (65535 characters) beside
 // one of short rows (24 characters) and one of rows just wider than the list (120), each
 // painted whole as after a scroll:

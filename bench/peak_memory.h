@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the probe measures, in a process of its own so that nothing measured before can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak memory of a fresh process that loads the library, beside the file's size (File >
 // Load in a window already shown, first and second, is in FileLoad_FreshProcess). The
 // time reported is the probe's whole run and means nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Usage: vfv_peak_memory table|window|first|again FILE
 //        vfv_peak_memory over FIRST SECOND (see peak_memory.h)
 

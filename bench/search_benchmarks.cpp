@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One keystroke in a search box, from the key event to the list painted:
 //   Window - the key sent to the real window's box, until its list is painted, beside its
 //            floor, measured after it: the same search as a bare scan over 8-bit keys of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the made-up library of the benchmarks, for measurements of the real program.
 #include "library/writer/library_bytes.h"
 #include "tests/support/synthetic_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "caption_font.h"
 
 #include "layout/pixel_size_fitting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "file_open_dialog.h"
 
 #include "library/platform/file_name_bytes.h"

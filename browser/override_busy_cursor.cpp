@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "override_busy_cursor.h"
 
 #include <QApplication>

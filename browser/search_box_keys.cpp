@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "search_box_keys.h"
 
 #include "browser/list_view/list_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thread_load_runner.h"
 
 #include <QCoreApplication>

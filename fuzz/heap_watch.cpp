@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heap_watch.h"
 
 #include <sanitizer/allocator_interface.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heap_watch.h"
 
 #include "library/reading/library_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the main window's logic, over the tests' fakes of its controls, with a library
 // and a run of user actions taken from the input, and checks after each action that the
 // lists still agree with the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes small library files, valid and damaged, into the folder given, as the reader's
 // fuzzer's starting points; given a second folder, also the window logic's fuzzer's: each
 // file followed by a run of clicks, searches and loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Text in a box of fixed size is fitted by trying pixel sizes from the largest down:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "function_library.h"
 
 #include "library/platform/memory_status.h"

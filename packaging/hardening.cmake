@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's default hardening flags (stack protector, fortified sources, format checks, a
 # read-only relocation table), as dpkg-buildflags gives them, for an optimized build made
 # where it exists. Its optimization and debugging flags are left to the build type; a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs at install time: the desktop entry starts the installed program by its full path
 # (a desktop's PATH need not hold the prefix's bin folder) in the installed sample's
 # folder, so File > Load proposes it; both are known only once the prefix is.

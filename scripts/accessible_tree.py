@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Reads the windows of a running program as a screen reader does (AT-SPI), for the
 desktop check scripts. Commands:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds the benchmarks in Release and runs them all; arguments go to Google
 # Benchmark (e.g. --benchmark_filter=Keystroke or --benchmark_format=json).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up (scripts/setup.sh) and builds, in Release, what the viewer needs to run and to
 # be installed from the folder (default build/release): the program, the sample library
 # and the compressed manual page and changelog, so that `cmake --install` of the folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzzers with clang and runs them, each on a corpus seeded with small library
 # files: the library reader's on the files themselves, the window logic's on the files
 # followed by runs of user actions.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks File > Load with the desktop's own Open dialog: the viewer under a virtual X
 # server with Qt's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3), driven by xdotool
 # and read through the screen readers' bus (AT-SPI). The GTK file chooser must open in

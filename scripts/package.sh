@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package build/release/vorlane-function-viewer_<version>_amd64.deb
 # and checks it with lintian, showing every tag it finds (informational, pedantic and
 # experimental ones too): any error or warning fails the script.

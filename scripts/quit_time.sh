@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures how long the viewer's process lives on after File > Quit and after its window
 # is closed, with the sample and with a library of 1,000,000 functions loaded: the real
 # program under a virtual X server, driven by xdotool, the clock running from the event

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes docs/scaled/main-<factor>.png and docs/scaled/about-<factor>.png: the main
 # window and the About window as Qt draws them at the scale factors 1, 1.25, 1.5 and 2
 # (QT_SCALE_FACTOR), under a virtual X server, to be looked at: every caption, circle,

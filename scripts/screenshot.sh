@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes docs/screenshot.png: the viewer under a virtual X server with the sample
 # library loaded through File > Load, a category chosen, the function list narrowed by
 # a search and one function's text and description shown. Driven by keystrokes on the

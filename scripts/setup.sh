@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and running the viewer need, when any is
 # missing; other scripts name the extra packages they need (test tools, packaging
 # tools) as arguments.

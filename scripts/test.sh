@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds and runs every test in four builds: the normal build, then one built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
 # The benchmarks are built and run once each at their smallest size with g++, so that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that show the viewer under a virtual X server of its own.
 # start_virtual_display SIZE makes a work folder ($work), starts the server on a free
 # display and points DISPLAY and the desktop's folders at them; when the script exits,

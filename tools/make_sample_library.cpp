@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a sample script into a library file:
 //   make_sample_library samples/vorlane_script.txt VorlaneJ.vfv
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/empty_list_text.h"
 
 #include <QAbstractScrollArea>

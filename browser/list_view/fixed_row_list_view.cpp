@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/fixed_row_list_view.h"
 
 #include <QAccessible>

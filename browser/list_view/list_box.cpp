@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/list_box.h"
 
 #include "browser/list_view/list_box_accessible.h"

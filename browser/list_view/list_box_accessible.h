@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a screen reader learns of a list box: a list whose rows are list items, named by

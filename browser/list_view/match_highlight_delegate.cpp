@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/match_highlight_delegate.h"
 
 #include "browser/logic/match_span.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/row_tool_tip.h"
 
 #include "browser/list_view/visible_row_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/row_widths.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/list_view/rows_model.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/logic/fill_list_from_text.h"
 
 #include "library/table/text_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "function_list.h"
 
 #include <QCoreApplication>

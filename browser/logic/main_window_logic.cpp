@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main_window_logic.h"
 
 #include "browser/logic/fill_list_from_text.h"

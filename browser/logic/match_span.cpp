@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "match_span.h"
 
 #include "library/search/key_column.h"

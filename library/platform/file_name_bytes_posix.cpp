@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX systems know a file by bytes, which need not be valid UTF-8.
 
 #include "library/platform/file_name_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows knows a file by UTF-16, which Qt hands over as it is: no name is lost in
 // decoding.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Linux says of its memory and the process's limits; kept apart from the reader's
 // system calls because it reads them through Qt.
 #include "library/platform/memory_status.h"

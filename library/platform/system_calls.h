@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the reader asks of the system directly: an ordinary file opened for reading, read

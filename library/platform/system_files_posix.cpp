@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linux, macOS and the BSDs: a descriptor, opened without waiting, and pread.
 
 #include "library/platform/system_calls.h"

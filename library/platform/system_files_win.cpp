@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: CreateFileW, a check of what was opened, ReadFile at an offset.
 
 #include "library/platform/system_calls.h"

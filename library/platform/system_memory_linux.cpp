@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linux: an anonymous mapping, which mremap grows by moving pages, never by copying
 // bytes, with transparent huge pages asked for once it is large.
 

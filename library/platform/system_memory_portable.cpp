@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every other system: the C heap. realloc grows the room; the allocators of glibc, macOS
 // and Windows move a large block by remapping its pages rather than copying them where
 // they can.

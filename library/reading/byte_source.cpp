@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/reading/byte_source.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/reading/library_file.h"
 
 #include "library/platform/file_name_bytes.h"

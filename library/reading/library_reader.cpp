@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/reading/library_reader.h"
 
 #include "library/table/category_index.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/reading/record_bytes.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/search/key_column.h"
 
 #include "library/search/search_key.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/search/search_key.h"
 
 #include "library/search/search_match.h"

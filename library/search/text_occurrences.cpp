@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/search/text_occurrences.h"
 
 #include <algorithm>

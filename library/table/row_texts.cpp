@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/table/row_texts.h"
 
 QStringList allTexts(const RowTexts &texts)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/table/text_rows.h"
 
 QStringList cutTextRows(const QString &text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/words/counted_words.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library_bytes.h"
 
 #include "library/words/windows1252.h"

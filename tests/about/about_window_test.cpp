@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/about_window.h"
 #include "about/whole_text_font.h"
 

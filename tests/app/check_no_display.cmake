@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Starts the viewer where no display can be opened and checks that it says so in one line
 # naming the platform it tried, and ends with status 1 rather than a signal.
 #   cmake -DVIEWER=<program> -P check_no_display.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/about_window.h"
 #include "app/desktop_identity.h"
 #include "tests/support/viewer_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/file_open_dialog.h"
 #include "tests/support/file_dialog_parts.h"
 #include "tests/support/modal_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/main_window.h"
 #include "tests/support/fake_controls.h"
 #include "tests/support/logic_harness.h"

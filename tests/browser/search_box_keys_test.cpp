@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/list_view_oracle.h"
 #include "tests/support/viewer_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/writer/library_bytes.h"
 #include "tests/support/file_dialog_parts.h"
 #include "tests/support/modal_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/file_dialog_parts.h"
 #include "tests/support/viewer_window.h"
 

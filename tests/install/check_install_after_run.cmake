@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The README's order: scripts/run.sh builds the viewer (its build step, scripts/build_viewer.sh,
 # here into a fresh folder), then `cmake --install` of that folder must install the whole
 # tree that check_install_tree.cmake checks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix and checks that the program, its desktop
 # entry, its icon, its AppStream metadata, its manual page, its copyright and changelog
 # and the sample library are where desktops and Debian look for them, and that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/writer/library_bytes.h"
 #include "tests/support/synthetic_library.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the scripted session under valgrind's memcheck: any invalid read or write, any use
 # of an uninitialised value, or a definite leak, fails it.
 # Qt's regular expressions (the open dialog's name filters) run as PCRE2's JIT-compiled

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the scripted session under strace and fails if any file is opened for writing,
 # except by the platform on its own behalf. The session gets a fresh home of its own,
 # so those exceptions can be named exactly:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real viewer through one user's session, offscreen: load a library through
 // the open dialog, search, click rows, open About, quit. It writes nothing itself: the
 // library file is made beforehand, so a trace of this run shows the viewer's own file use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the library file the scripted session loads, before the session starts.
 #include "library/writer/library_bytes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colliding_categories.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "file_dialog_parts.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "list_view_oracle.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "logic_harness.h"
 
 FunctionRecord function(const QString &category, const QString &name, const QString &description,

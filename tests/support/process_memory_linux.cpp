@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linux: the process's status (VmRSS, VmHWM and VmData), lines such as "VmHWM:    51200 kB".
 
 #include "process_memory.h"

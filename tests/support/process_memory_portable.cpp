@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Systems without Linux's process status: nothing is known.
 
 #include "process_memory.h"

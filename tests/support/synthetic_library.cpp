@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "synthetic_library.h"
 
 #include "library/writer/library_bytes.h"

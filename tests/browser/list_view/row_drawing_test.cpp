@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/control_adapters.h"
 #include "browser/list_view/list_box.h"
 #include "tests/support/viewer_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/logic/match_span.h"
 
 #include <QRandomGenerator>

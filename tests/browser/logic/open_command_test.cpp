@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/allocation_watch.h"
 #include "tests/support/logic_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/function_library.h"
 #include "library/platform/memory_status.h"
 #include "library/reading/library_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/function_library.h"
 #include "library/reading/library_reader.h"
 #include "library/writer/library_bytes.h"

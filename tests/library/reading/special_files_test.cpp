@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that are no ordinary file, as Linux has them: a named pipe, an endless device,
 // an endless file that says it is empty, and a pipe swapped in under a library's name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/table/category_index.h"
 
 #include <QTextStream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/words/counted_words.h"
 #include "library/words/shown_file_name.h"
 
