@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the reader asks of the system directly: an ordinary file opened for reading, read
-// at an offset, and memory that grows without copying where the system can. Each
-// platform answers in files of its own, chosen by CMake (system_files_posix.cpp or
-// system_files_win.cpp, system_memory_linux.cpp or system_memory_portable.cpp). They
-// include no Qt and no more of the C++ library than these few headers, so that the
-// POSIX ones compile with POSIX's declarations alone.
+// What the reader asks of the system directly, answered by one file per platform; the
+// seam, its files and its rules are told in docs/design.md ("The system-call seam").
 
 #include <cstddef>
 #include <cstdint>
