@@ -162,6 +162,8 @@ void AccessibilityTest::listRows_areListItemsNamedByTheirText()
     QCOMPARE(row->parent(), &interface);
     QCOMPARE(interface.indexOfChild(row), 1);
     QCOMPARE(interface.child(1), row);
+    QCOMPARE(interface.child(2), nullptr);
+    QCOMPARE(interface.child(-1), nullptr);
     QCOMPARE(interface.childAt(row->rect().center().x(), row->rect().center().y()), row);
 }
 

@@ -14,6 +14,8 @@ void FakeList::clear()
 // As with the real list, new rows leave no row selected.
 void FakeList::setRows(const QStringList &newRows)
 {
+    if (onSetRows)
+        onSetRows();
     m_log.append(QStringLiteral("%1.setRows(%2)").arg(m_name, newRows.join(u',')));
     rows = newRows;
     m_picked.clear();

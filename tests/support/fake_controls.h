@@ -37,6 +37,8 @@ public:
     void setEmptyText(const QString &text) override { emptyText = text; }
 
     std::function<void()> onClick;
+    // Runs before new rows are taken: a test can make it throw, as a list short of memory would.
+    std::function<void()> onSetRows;
     QStringList rows;
     int selected = -1;
     bool enabled = true;

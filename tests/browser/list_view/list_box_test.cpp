@@ -332,6 +332,13 @@ void ListBoxTest::emptyText_isDrawnAndToldOnlyWhileNoRows()
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The rows"));
     m_box->setRows({});
     QCOMPARE(reader->text(QAccessible::Description), text);
+    // A new text while the list stays empty replaces the old one, not the list's own.
+    const QString other = QStringLiteral("Nothing matches.");
+    m_box->setEmptyText(other);
+    QCOMPARE(reader->text(QAccessible::Description), other);
+    m_box->setRows({"zero"});
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The rows"));
+    m_box->setRows({});
     m_box->setEmptyText(QString());
     QApplication::processEvents();
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("The rows"));

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <new>
+#include <stdexcept>
+
 // Running out of memory in a keystroke or a click: the handler gives up before it
 // changes a list, says so once, and no exception leaves it.
 class HandlerFailureTest : public QObject {
@@ -12,6 +15,9 @@ class HandlerFailureTest : public QObject {
 private slots:
     void outOfMemoryAnywhereInAction_leavesListsAsTheyWereAndSaysSoOnce_data();
     void outOfMemoryAnywhereInAction_leavesListsAsTheyWereAndSaysSoOnce();
+    void nestedHandlerFailure_isToldRatherThanALaterOne();
+    void searchFailingInsideFilterClick_stopsTheClick_data();
+    void searchFailingInsideFilterClick_stopsTheClick();
 };
 
 namespace {
@@ -106,6 +112,61 @@ void HandlerFailureTest::outOfMemoryAnywhereInAction_leavesListsAsTheyWereAndSay
     }
     qInfo("%d points of failure met", failedPoints);
     QVERIFY(failedPoints >= 1);
+}
+
+// The category click that a load's list operations run fails; the list then fails too on
+// its own, after its click handling. What the user hears of is the first.
+void HandlerFailureTest::nestedHandlerFailure_isToldRatherThanALaterOne()
+{
+    LogicHarness h;
+    h.load(libraryOf({QStringLiteral("K:a"), QStringLiteral("L:b")}));
+    h.lstFunctions.onSetRows = [] { throw std::runtime_error("first"); };
+    h.lstCat.onClick = [&h] {
+        h.logic.lstCat_Click();
+        throw std::runtime_error("second");
+    };
+
+    h.cancelLoad();
+
+    QCOMPARE(h.messageBox.messages.size(), 1);
+    QCOMPARE(h.messageBox.messages[0].text,
+             QStringLiteral("That could not be done (first); the lists are left as they were."));
+}
+
+void HandlerFailureTest::searchFailingInsideFilterClick_stopsTheClick_data()
+{
+    QTest::addColumn<UserAction>("failingSearch");
+    QTest::addColumn<QString>("functionSearchText");
+    QTest::newRow("category search") << UserAction([](LogicHarness &h) {
+        h.lstCat.onSetRows = [] { throw std::bad_alloc(); };
+    }) << QStringLiteral("a");
+    // The click refreshes the function list itself before its search does.
+    QTest::newRow("function search") << UserAction([](LogicHarness &h) {
+        h.lstFunctions.onSetRows = [calls = 0]() mutable {
+            if (++calls == 2)
+                throw std::bad_alloc();
+        };
+    }) << QString();
+}
+
+// The click goes no further than the search box whose search failed: the boxes after it
+// keep their text and the category controls their state. The failure is told once.
+void HandlerFailureTest::searchFailingInsideFilterClick_stopsTheClick()
+{
+    QFETCH(UserAction, failingSearch);
+    QFETCH(QString, functionSearchText);
+    LogicHarness h;
+    h.load(libraryOf({QStringLiteral("K:a"), QStringLiteral("L:b")}));
+    h.type(h.txtCatSearch, QStringLiteral("K"));
+    h.type(h.txtFuncSearch, QStringLiteral("a"));
+    failingSearch(h);
+
+    h.toggleCheckBox();
+
+    QCOMPARE(h.txtFuncSearch.text(), functionSearchText);
+    QVERIFY(h.lstCat.enabled);
+    QVERIFY(h.txtCatSearch.enabled);
+    QCOMPARE(h.messageBox.messages.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(HandlerFailureTest)

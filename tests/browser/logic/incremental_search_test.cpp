@@ -90,15 +90,20 @@ void IncrementalSearchTest::functionSearch_listsMatchingNames()
     QFETCH(QString, text);
     QFETCH(QStringList, names);
     QFETCH(QStringList, expected);
-    LogicHarness h;
-    h.load(oneCategoryOf(names));
-    h.chooseSearchStyle(style);
-    h.type(h.txtFuncSearch, kNoName);
-    QCOMPARE(h.lstFunctions.rows, QStringList());
+    // With one category, the filter lets every name through: with it off, the search
+    // takes the way that lists whole tables.
+    for (const bool filterOn : {true, false}) {
+        LogicHarness h;
+        h.chkCat.checked = filterOn;
+        h.load(oneCategoryOf(names));
+        h.chooseSearchStyle(style);
+        h.type(h.txtFuncSearch, kNoName);
+        QCOMPARE(h.lstFunctions.rows, QStringList());
 
-    h.type(h.txtFuncSearch, text);
+        h.type(h.txtFuncSearch, text);
 
-    QCOMPARE(h.lstFunctions.rows, expected);
+        QCOMPARE(h.lstFunctions.rows, expected);
+    }
 }
 
 void IncrementalSearchTest::functionSearch_listsOnlySelectedCategoryUnderFilter()

@@ -155,6 +155,7 @@ private slots:
     void loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTable();
     void loadMoreThanMemoryHolds_refusesBeforeTakingAny();
     void loadWithinAvailableMemory_loads();
+    void loadedTable_holdsItsBytesItsKeysAndTwelveAndAQuarterBytesARecord();
     void systemAvailableMemory_isTold();
     void loadSmallOverLarge_givesTheMemoryBack();
 
@@ -698,6 +699,28 @@ void LibraryLoadingTest::loadWithinAvailableMemory_loads()
     m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough); });
     QVERIFY(m_library.LoadLibraryFile(fileName).loaded());
     QCOMPARE(m_library.table()->size(), 1000);
+}
+
+// The file's bytes, the names' keys with their padding, and 12.25 bytes a record; of the
+// room that grew while the file was read, only what whole pages round up stays. The keys
+// (1.5 MiB) grew by doubling to 2 MiB.
+void LibraryLoadingTest::loadedTable_holdsItsBytesItsKeysAndTwelveAndAQuarterBytesARecord()
+{
+    constexpr int kRecords = 128 * 1024;
+    LibraryBytes library;
+    for (int index = 0; index < kRecords; ++index)
+        library.add(named(QStringLiteral("f%1").arg(index, 11, 10, QLatin1Char('0'))));
+    const QByteArray bytes = library.bytes();
+    QVERIFY(load(bytes));
+    const FunctionTable &table = *m_library.table();
+    QCOMPARE(table.nameKeys().bytes(), 12 * kRecords);
+
+    const qint64 beyondBytesAndKeys = table.memoryBytes() - bytes.size() - table.nameKeys().bytes();
+    constexpr qint64 kPerRecords = kRecords * 49 / 4;
+    constexpr qint64 kPagesRoundingUp = 2 * 64 * 1024;
+    QVERIFY2(beyondBytesAndKeys >= kPerRecords, qPrintable(QString::number(beyondBytesAndKeys)));
+    QVERIFY2(beyondBytesAndKeys <= kPerRecords + kPagesRoundingUp,
+             qPrintable(QString::number(beyondBytesAndKeys)));
 }
 
 // The system's figure, and no more than the process's own limit leaves: here a limit on

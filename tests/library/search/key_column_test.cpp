@@ -212,6 +212,11 @@ private slots:
             << QStringList{QString(40, u'a'), QStringLiteral("b"), QString(200, u'a'), QString(),
                            QString(3, u'a')}
             << typedOnRuns();
+        // The one-letter scan reads 32 bytes of a key at once: the longer keys take another way.
+        QTest::newRow("one letter ending names of 31 to 34 letters")
+            << QStringList{QString(30, u'a') + u'b', QString(31, u'a') + u'b', QString(32, u'a') + u'b',
+                           QString(33, u'a') + u'b'}
+            << QStringList{QStringLiteral("b")};
     }
     void forEachMatch_agreesWithTheRuleOnManyTexts()
     {
@@ -255,6 +260,9 @@ private slots:
         QTest::newRow("ordinary words")
             << QByteArray("PRINTLINE GETVALUE SETVALUE ").repeated(1000) << QByteArray("VALUE");
         QTest::newRow("one letter") << QByteArray("PRINTLINE GETVALUE ").repeated(100) << QByteArray("E");
+        // Once the filter gives up on the run, the matcher falls back from "AABAAA" to "AAB"
+        // through the border of a border.
+        QTest::newRow("a border's border") << QByteArray(20, 'A') + "AABAAABAAAA" << QByteArray("AABAAAA");
         QTest::newRow("text longer than what is searched") << QByteArray("abc") << QByteArray("abcd");
     }
     void textOccurrences_findsEachForLinearWork()
