@@ -5,49 +5,16 @@
 #include "library/reading/library_file.h"
 #include "library/reading/library_reader.h"
 #include "library/search/search_key.h"
-#include "library/words/counted_words.h"
-#include "library/words/shown_file_name.h"
 #include "library/words/windows1252.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include <exception>
-#include <new>
 #include <stdexcept>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunctionLibrary", text);
-}
-
-// What the user needs first is what the failure means; the detail follows.
-QString failedRead(const QString &fileName, const ReadResult &read)
-{
-    switch (read.failure) {
-    case ReadResult::Failure::NotALibrary:
-        return tr("\"%1\" is not a function library file: %2.").arg(shownFileName(fileName), read.detail);
-    case ReadResult::Failure::Damaged:
-        return tr("\"%1\" is damaged: %2.").arg(shownFileName(fileName), read.detail);
-    case ReadResult::Failure::NotEnoughMemory:
-        return notEnoughMemoryToLoad(fileName, read.bytesNeeded, read.bytesAvailable);
-    case ReadResult::Failure::Unreadable:
-    case ReadResult::Failure::Cancelled:
-    case ReadResult::Failure::None:
-        break;
-    }
-    return tr("\"%1\" cannot be read: %2.").arg(shownFileName(fileName), read.detail);
-}
-
 constexpr qint64 kMegabyte = 1024 * 1024;
-
-qint64 wholeMegabytes(qint64 bytes)
-{
-    return (bytes + kMegabyte - 1) / kMegabyte;
-}
 
 // Freeing a table of this size or more takes long enough to be felt, and leaves memory
 // in the heap worth giving back.
@@ -81,36 +48,14 @@ PreparedLoad readTable(const QString &fileName, const AvailableMemory &available
 {
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     if (!opened.file)
-        return {nullptr, tr("\"%1\" cannot be opened: %2.").arg(shownFileName(fileName), opened.error)};
+        return {nullptr, failedToOpen(fileName, opened.error)};
     ReadResult read = readLibrary(*opened.file, availableMemory, progress);
     if (!read.table)
-        return {nullptr, failedRead(fileName, read)};
+        return {nullptr, failedToRead(fileName, read)};
     return {shared(std::move(*read.table)), {}};
 }
 
 } // namespace
-
-QString notEnoughMemoryToLoad(const QString &fileName)
-{
-    const qint64 megabytes = wholeMegabytes(QFileInfo(fileName).size());
-    return tr("There is not enough memory to load \"%1\" (%2 MB).")
-        .arg(shownFileName(fileName), groupedNumber(megabytes));
-}
-
-QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable)
-{
-    return tr("There is not enough memory to load \"%1\" (needs %2 MB, %3 MB available).")
-        .arg(shownFileName(fileName), groupedNumber(wholeMegabytes(bytesNeeded)),
-             groupedNumber(bytesAvailable / kMegabyte));
-}
-
-QString failedToLoad(const QString &fileName, const std::exception &error)
-{
-    if (dynamic_cast<const std::bad_alloc *>(&error))
-        return notEnoughMemoryToLoad(fileName);
-    return tr("\"%1\" cannot be loaded: %2.")
-        .arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
-}
 
 LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgress *progress)
 {

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The function library's chief header: the viewer's data for the whole run and what a
+// load gives and says.
+#include "library/load_messages.h"
+#include "library/load_result.h"
+#include "library/prepared_load.h"
 #include "library/reading/library_reader.h"
 #include "library/reading/load_progress.h"
-#include "library/search/key_column.h"
+#include "library/saved_category_names.h"
 #include "library/table/function_record.h"
 #include "library/table/function_table.h"
 #include "library/table/text_rows.h"
@@ -11,44 +16,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <exception>
 #include <memory>
 #include <optional>
-
-struct LoadResult {
-    // Empty when the file was loaded; otherwise names the file and says what is wrong with it.
-    QString error;
-    bool loaded() const { return error.isEmpty(); }
-};
-
-// The message of a load that ran out of memory.
-QString notEnoughMemoryToLoad(const QString &fileName);
-// The message of a load refused because the table would need more memory than there is.
-QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable);
-// The message of a load that threw: running out of memory is told as above, anything else
-// names the file and what was thrown.
-QString failedToLoad(const QString &fileName, const std::exception &error);
-
-// A file read and its table prepared, not yet the library's.
-struct PreparedLoad {
-    // Null when the file could not be loaded; the error says why.
-    std::shared_ptr<const FunctionTable> table;
-    QString error;
-};
-
-// The saved copy of the category list with the search keys of its names: the keys
-// cannot be replaced without the names, nor the names without the keys.
-class SavedCategoryNames {
-public:
-    explicit SavedCategoryNames(QStringList names) : m_names(std::move(names)), m_keys(m_names) {}
-
-    const QStringList &names() const { return m_names; }
-    const KeyColumn &keys() const { return m_keys; }
-
-private:
-    QStringList m_names;
-    KeyColumn m_keys;
-};
 
 // The viewer's data for the whole run: the table of the last library file loaded and
 // the saved copy of the category list. Both are absent until first written, which is
