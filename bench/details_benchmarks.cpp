@@ -32,7 +32,7 @@ void FunctionClick(benchmark::State &state)
     ListBox &list = window.lstFunctions();
     const int row = lastRecordWithDescription(*window.library().table());
     for (auto _ : state)
-        list.selectRow(row);
+        list.setSelectedIndex(row);
     state.counters["row"] = row;
     state.counters["text_rows"] = window.lstFuncView().rowCount();
     state.counters["description_rows"] = window.lstDesc().rowCount();

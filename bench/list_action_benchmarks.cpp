@@ -94,7 +94,7 @@ Keystroke prepare(LoadedWindow &window, Action action)
 {
     window.txtFuncSearch().clear();
     window.setCategoryFilter(filterOnBefore(action));
-    window.lstCat().selectRow(0);
+    window.lstCat().setSelectedIndex(0);
     window.setSearchStyleFirstLetters(styleOf(action) == SearchStyle::FirstLetters);
     const ListBox &functions = window.lstFunctions();
     return keystrokeOf(action, functions.rowText(functions.rowCount() - 1));
@@ -234,7 +234,7 @@ void Navigate_Window(benchmark::State &state, Gesture gesture)
     const double total = timeSteps(
         state,
         [&] {
-            list.selectRow(0);
+            list.setSelectedIndex(0);
             list.verticalScrollBar()->setValue(0);
             painted.untilPainted();
         },
@@ -244,7 +244,7 @@ void Navigate_Window(benchmark::State &state, Gesture gesture)
         });
     state.counters["per_limit"] = 1e3 * total / static_cast<double>(state.iterations()) / kNavigationMs;
     state.counters["listed"] = list.rowCount();
-    state.counters["selected"] = list.selectedRow();
+    state.counters["selected"] = list.selectedIndex();
     state.counters["top_row"] = list.indexAt(QPoint(1, 1)).row();
     state.counters["painted_by_event_loop"] = painted.paintedByEventLoop();
 }

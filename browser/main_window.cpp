@@ -42,18 +42,14 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_lstDesc(named(new ListBox(m_client), "lstDesc"))
     , m_descriptionLabel(
           named(new QLabel(tr("Vorlane description of Function (if exists)"), m_client), "Label1_3"))
-    , m_functionsControl(*m_lstFunctions)
-    , m_categoriesControl(*m_lstCat)
-    , m_functionTextControl(*m_lstFuncView)
-    , m_descriptionControl(*m_lstDesc)
     , m_functionSearchBox(*m_txtFuncSearch)
     , m_categorySearchBox(*m_txtCatSearch)
     , m_categoryCheckBox(*m_chkCat)
     , m_firstLettersOption(*m_optSearch1)
     , m_functionsHighlight(*m_lstFunctions, *m_functionsDelegate)
-    , m_logic(library, {m_functionsControl, m_categoriesControl, m_functionTextControl, m_descriptionControl,
-                        m_functionSearchBox, m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption,
-                        openDialog, messageBox, shell, m_functionsHighlight, m_busyCursor, m_loadRunner})
+    , m_logic(library, {*m_lstFunctions, *m_lstCat, *m_lstFuncView, *m_lstDesc, m_functionSearchBox,
+                        m_categorySearchBox, m_categoryCheckBox, m_firstLettersOption, openDialog, messageBox,
+                        shell, m_functionsHighlight, m_busyCursor, m_loadRunner})
 {
     setObjectName(QStringLiteral("FuncMain"));
     setWindowTitle(tr("Vorlane Tarvos Function Viewer"));

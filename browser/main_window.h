@@ -56,10 +56,6 @@ private:
     QAction *m_mnuFQuit = nullptr;
     QAction *m_mnuHAbout = nullptr;
 
-    ListBoxControl m_functionsControl;
-    ListBoxControl m_categoriesControl;
-    ListBoxControl m_functionTextControl;
-    ListBoxControl m_descriptionControl;
     LineEditBox m_functionSearchBox;
     LineEditBox m_categorySearchBox;
     CheckBoxControl m_categoryCheckBox;

@@ -46,8 +46,8 @@ void addFocusShortcut(QWidget &window, QLineEdit &box)
 void moveOnWithFirstRow(QLineEdit &box, ListBox &list, QWidget &next)
 {
     QObject::connect(&box, &QLineEdit::returnPressed, &next, [&list, &next] {
-        if (list.selectedRow() < 0 && list.rowCount() > 0)
-            list.selectRow(0);
+        if (list.selectedIndex() < 0 && list.rowCount() > 0)
+            list.setSelectedIndex(0);
         next.setFocus(Qt::OtherFocusReason);
     });
 }

@@ -59,7 +59,7 @@ void ListBox::paintEvent(QPaintEvent *event)
     m_emptyText.paint(rowCount() == 0);
 }
 
-QStringList ListBox::rows() const
+QStringList ListBox::allRows() const
 {
     return m_model.rows();
 }
@@ -74,13 +74,13 @@ QString ListBox::rowText(int row) const
     return m_model.rowText(row);
 }
 
-int ListBox::selectedRow() const
+int ListBox::selectedIndex() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
-void ListBox::selectRow(int row)
+void ListBox::setSelectedIndex(int row)
 {
     m_callerReports = true;
     selectionModel()->setCurrentIndex(m_model.index(row), QItemSelectionModel::ClearAndSelect);
@@ -112,7 +112,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 // from there and skip it. With nothing selected, the keys start from the top instead.
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    if (selectedRow() < 0 && movesListSelection(event->key()))
+    if (selectedIndex() < 0 && movesListSelection(event->key()))
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     FixedRowListView::keyPressEvent(event);
 }

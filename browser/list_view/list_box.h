@@ -14,26 +14,28 @@
 // classic list box, the user cannot take the selection away, only move it; with nothing
 // selected, Up or Down selects the first row; only the left button selects, so that a
 // right-click opens a context menu and changes nothing.
-class ListBox : public FixedRowListView {
+class ListBox : public FixedRowListView, public ListControl {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr, RowDelegate *delegate = nullptr);
 
-    void setRows(const QStringList &rows);
-    // Rows texts->text(picked[0]), ...; hands back in picked the memory of the numbers
-    // shown before, emptied.
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked);
-    // Every text a row, in order.
-    void setAllRows(std::shared_ptr<const RowTexts> texts);
-    int pickedIndex(int row) const;
-    QStringList rows() const;
     int rowCount() const;
-    QString rowText(int row) const;
-    // -1 when no row is selected.
-    int selectedRow() const;
-    void selectRow(int row);
+
+    // ListControl, the operations the viewer's logic carries out on the list.
+    void clear() override { setRows({}); }
+    void setRows(const QStringList &rows) override;
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override;
+    void setAllRows(std::shared_ptr<const RowTexts> texts) override;
+    int pickedIndex(int row) const override;
+    QStringList allRows() const override;
+    QString rowText(int row) const override;
+    int selectedIndex() const override;
+    void setSelectedIndex(int row) override;
+    // Hides QWidget's, which it calls: the same for the list as a widget and as a control.
+    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+    void setToolTipText(const QString &text) override { setToolTip(rowToolTip(text, *this)); }
     // Said in the list while it has no rows; see EmptyListText.
-    void setEmptyText(const QString &text) { m_emptyText.setText(text, rowCount() == 0); }
+    void setEmptyText(const QString &text) override { m_emptyText.setText(text, rowCount() == 0); }
 
 signals:
     void rowClicked();
@@ -56,28 +58,3 @@ private:
 
 // Up, Down, Page Up, Page Down, Home and End: the keys that move a list's selection.
 bool movesListSelection(int key);
-
-// The list operations of the viewer's logic, carried out on a ListBox.
-class ListBoxControl : public ListControl {
-public:
-    explicit ListBoxControl(ListBox &box) : m_box(box) {}
-
-    void clear() override { m_box.setRows({}); }
-    void setRows(const QStringList &rows) override { m_box.setRows(rows); }
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override
-    {
-        m_box.setPickedRows(std::move(texts), picked);
-    }
-    void setAllRows(std::shared_ptr<const RowTexts> texts) override { m_box.setAllRows(std::move(texts)); }
-    int pickedIndex(int row) const override { return m_box.pickedIndex(row); }
-    QStringList allRows() const override { return m_box.rows(); }
-    QString rowText(int row) const override { return m_box.rowText(row); }
-    int selectedIndex() const override { return m_box.selectedRow(); }
-    void setSelectedIndex(int row) override { m_box.selectRow(row); }
-    void setEnabled(bool enabled) override { m_box.setEnabled(enabled); }
-    void setToolTipText(const QString &text) override { m_box.setToolTip(rowToolTip(text, m_box)); }
-    void setEmptyText(const QString &text) override { m_box.setEmptyText(text); }
-
-private:
-    ListBox &m_box;
-};

@@ -44,7 +44,7 @@ public:
             return state;
         state.selectable = true;
         state.focusable = true;
-        state.selected = m_list->selectedRow() == m_row;
+        state.selected = m_list->selectedIndex() == m_row;
         state.focused = m_list->hasFocus() && m_list->currentIndex().row() == m_row;
         const QRect inViewport = m_list->visualRect(m_list->model()->index(m_row, 0));
         state.invisible = !m_list->viewport()->rect().intersects(inViewport);

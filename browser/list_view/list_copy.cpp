@@ -87,7 +87,7 @@ private:
     // Opened from the keyboard, the menu opens over the selected row, or the list's corner.
     void showForSelectedRow()
     {
-        const int row = m_list.selectedRow();
+        const int row = m_list.selectedIndex();
         const QRect rowRect = m_list.visualRect(m_list.model()->index(row, 0));
         const QPoint inViewport =
             row >= 0 && m_list.viewport()->rect().intersects(rowRect)
@@ -123,7 +123,7 @@ void addCopyActions(ListBox &list, CopyScope scope)
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     list.addAction(copy);
-    QObject::connect(copy, &QAction::triggered, &list, [&list] { copyRow(list, list.selectedRow()); });
+    QObject::connect(copy, &QAction::triggered, &list, [&list] { copyRow(list, list.selectedIndex()); });
 
     new CopyMenu(list, scope);
 }

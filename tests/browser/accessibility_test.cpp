@@ -191,14 +191,14 @@ void AccessibilityTest::searchBoxMovingTheSelection_leavesOneObjectFocused()
     for (const char *name : {"lstCat", "lstFunctions"}) {
         ListBox &each = m_viewer->list(name);
         each.setRows({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
-        each.selectRow(0);
+        each.setSelectedIndex(0);
     }
     QWidget &searchBox = m_viewer->child<QWidget>(qPrintable(box));
     searchBox.setFocus();
 
     QTest::keyClick(&searchBox, Qt::Key_Down);
 
-    QCOMPARE(m_viewer->list(qPrintable(list)).selectedRow(), 1);
+    QCOMPARE(m_viewer->list(qPrintable(list)).selectedIndex(), 1);
     QAccessibleInterface &whole = accessibleOf(window);
     QCOMPARE(focusedBelow(whole), QStringList{control(qPrintable(box)).text(QAccessible::Name)});
     m_viewer->list(qPrintable(list)).setFocus();

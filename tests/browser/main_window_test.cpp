@@ -300,7 +300,7 @@ void MainWindowTest::lists_keepRowsInTheOrderAdded()
 {
     QFETCH(QString, name);
     const QStringList rows{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")};
-    ListBoxControl control(m_viewer->list(qPrintable(name)));
+    ListControl &control = m_viewer->list(qPrintable(name));
     control.setRows(rows);
 
     QCOMPARE(m_viewer->rows(qPrintable(name)), rows);
@@ -409,7 +409,7 @@ void MainWindowTest::emptyTexts_leaveNoToolTip()
     m_viewer->clickRow("lstFunctions", 0);
     ListBox &listBox = m_viewer->list(qPrintable(list));
     m_viewer->clickRow(qPrintable(list), row);
-    QCOMPARE(listBox.selectedRow(), row);
+    QCOMPARE(listBox.selectedIndex(), row);
     QCOMPARE(listBox.rowText(row), QString());
 
     QCOMPARE(listBox.toolTip(), QString());
@@ -489,7 +489,7 @@ void MainWindowTest::toolTip_showsTheRowOnOneLineWithinTheScreen()
     QFETCH(QString, row);
     QFETCH(QString, shown);
     ListBox &list = m_viewer->list("lstFunctions");
-    ListBoxControl(list).setToolTipText(row);
+    list.setToolTipText(row);
 
     const QString toolTip = toolTipShownOver(list);
     const QWidget *tip = shownToolTip();

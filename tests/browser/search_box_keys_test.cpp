@@ -136,13 +136,13 @@ void SearchBoxKeysTest::listKeyInSearchBox_movesListSelectionAndRunsItsClick()
     m_viewer->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_viewer->window()));
     if (startRow >= 0)
-        listBox.selectRow(startRow);
+        listBox.setSelectedIndex(startRow);
     searchBox.setFocus();
-    QCOMPARE(listBox.selectedRow() < 0, startRow < 0);
+    QCOMPARE(listBox.selectedIndex() < 0, startRow < 0);
 
     QTest::keyClick(&searchBox, Qt::Key(key));
 
-    QCOMPARE(listBox.selectedRow(), expectedRow);
+    QCOMPARE(listBox.selectedIndex(), expectedRow);
     QVERIFY(searchBox.hasFocus());
     if (list == QLatin1String("lstFunctions")) {
         const QString shown = m_viewer->list("lstFuncView").rowText(0);
@@ -159,12 +159,12 @@ void SearchBoxKeysTest::shiftHomeInSearchBox_selectsTextAndLeavesList()
     ListBox &functions = m_viewer->list("lstFunctions");
     searchBox.setFocus();
     QTest::keyClicks(&searchBox, QStringLiteral("f1"));
-    functions.selectRow(3);
+    functions.setSelectedIndex(3);
 
     QTest::keyClick(&searchBox, Qt::Key_Home, Qt::ShiftModifier);
 
     QCOMPARE(searchBox.selectedText(), QStringLiteral("f1"));
-    QCOMPARE(functions.selectedRow(), 3);
+    QCOMPARE(functions.selectedIndex(), 3);
 }
 
 void SearchBoxKeysTest::escInSearchBox_emptiesItAndRunsItsSearch_data()
@@ -241,12 +241,12 @@ void SearchBoxKeysTest::enterInFunctionSearch_selectsFirstRowWhenNoneAndFocusesF
     searchBox.setFocus();
     QTest::keyClicks(&searchBox, typed);
     if (selectedBefore >= 0)
-        functions.selectRow(selectedBefore);
-    QCOMPARE(functions.selectedRow(), selectedBefore);
+        functions.setSelectedIndex(selectedBefore);
+    QCOMPARE(functions.selectedIndex(), selectedBefore);
 
     QTest::keyClick(&searchBox, Qt::Key_Return);
 
-    QCOMPARE(functions.selectedRow(), selectedAfter);
+    QCOMPARE(functions.selectedIndex(), selectedAfter);
     QCOMPARE(m_viewer->list("lstFuncView").rowText(0), shownAfter);
     QVERIFY(m_viewer->list("lstFuncView").hasFocus());
 }
@@ -273,12 +273,12 @@ void SearchBoxKeysTest::firstArrowInListWithNothingSelected_selectsFirstRow()
     QTest::keyClicks(&searchBox, typed);
     // Taking the focus makes the first row current, not selected.
     functions.setFocus();
-    QCOMPARE(functions.selectedRow(), -1);
+    QCOMPARE(functions.selectedIndex(), -1);
     QSignalSpy clicks(&functions, &ListBox::rowClicked);
 
     QTest::keyClick(&functions, Qt::Key(key));
 
-    QCOMPARE(functions.selectedRow(), 0);
+    QCOMPARE(functions.selectedIndex(), 0);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(m_viewer->list("lstFuncView").rowText(0), QStringLiteral("text of ") + functions.rowText(0));
 }

@@ -137,7 +137,7 @@ void BrowsingTest::loadThroughDialog_offersFiltersAndListsChosenFile()
 
     QCOMPARE(m_viewer->load(driver), QString());
     QCOMPARE(m_viewer->rows("lstCat"), kCategories);
-    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->list("lstCat").selectedIndex(), 0);
     QCOMPARE(categoryClicks.count(), 1);
     QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList());
@@ -156,7 +156,7 @@ void BrowsingTest::cancelDialog_loadsNothingAndAppendsMissingCategories()
 
     QCOMPARE(cancelLoad(), QString());
     QCOMPARE(m_viewer->rows("lstCat"), QStringList({"Text", "Math", "Actor"}));
-    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->list("lstCat").selectedIndex(), 0);
     QCOMPARE(m_viewer->rows("lstFunctions"), kTextFunctions);
 
     // The saved category names now come in the list's new order.
@@ -214,11 +214,11 @@ void BrowsingTest::typeInSearchBox_rebuildsItsList()
     QTest::keyClicks(&box, typed);
     QCOMPARE(m_viewer->rows(qPrintable(searchedList)), matches);
     if (searchBox == "txtCatSearch") {
-        QCOMPARE(m_viewer->list("lstCat").selectedRow(), -1);
+        QCOMPARE(m_viewer->list("lstCat").selectedIndex(), -1);
         QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
     } else {
         QCOMPARE(m_viewer->rows("lstCat"), kCategories);
-        QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+        QCOMPARE(m_viewer->list("lstCat").selectedIndex(), 0);
     }
 
     for (qsizetype i = 0; i < typed.size(); ++i)
@@ -298,7 +298,7 @@ void BrowsingTest::clickCategoryCheckBox_switchesFilter()
     QVERIFY(categories.isEnabled());
     QVERIFY(categorySearch.isEnabled());
     QCOMPARE(m_viewer->rows("lstCat"), kCategories);
-    QCOMPARE(categories.selectedRow(), -1);
+    QCOMPARE(categories.selectedIndex(), -1);
     QCOMPARE(m_viewer->rows("lstFunctions"), QStringList());
 
     m_viewer->clickRow("lstCat", 1);
@@ -329,7 +329,7 @@ void BrowsingTest::loadTruncatedFile_showsMessageAndKeepsOldTable()
     QCOMPARE(m_viewer->load(driver), QString());
 
     QCOMPARE(m_viewer->rows("lstCat"), kCategories);
-    QCOMPARE(m_viewer->list("lstCat").selectedRow(), 0);
+    QCOMPARE(m_viewer->list("lstCat").selectedIndex(), 0);
     QCOMPARE(m_viewer->rows("lstFunctions"), kMathFunctions);
     QCOMPARE(m_viewer->rows("lstFuncView"), QStringList({"Left(s, n)"}));
     QTest::keyClicks(&m_viewer->child<QLineEdit>("txtFuncSearch"), "m");

@@ -55,7 +55,7 @@ void SampleLibraryTest::loadWithOneEnter_listsTheSample()
 
     for (int row = 0; row < functions.rowCount(); ++row) {
         if (functions.rowText(row) == QLatin1String("ItemPrice"))
-            functions.selectRow(row);
+            functions.setSelectedIndex(row);
     }
     QCOMPARE(viewer.list("lstFuncView").rowCount(), 2);
     QVERIFY(viewer.list("lstDesc").rowText(0).endsWith(QStringLiteral("costs 5 € in the game's")));

@@ -155,9 +155,10 @@ void ListBoxTest::gesture_emitsRowClickedAndKeepsSelection_data()
         tabInto(box);
         QTest::keyClick(&box, Qt::Key_Space);
     }) << 1 << 0;
-    QTest::newRow("select a row in code") << 0 << Gesture([](ListBox &box) { box.selectRow(2); }) << 1 << 2;
+    QTest::newRow("select a row in code")
+        << 0 << Gesture([](ListBox &box) { box.setSelectedIndex(2); }) << 1 << 2;
     QTest::newRow("select the selected row in code")
-        << 2 << Gesture([](ListBox &box) { box.selectRow(2); }) << 1 << 2;
+        << 2 << Gesture([](ListBox &box) { box.setSelectedIndex(2); }) << 1 << 2;
     QTest::newRow("replace the rows") << 1 << Gesture([](ListBox &box) { box.setRows({"new"}); }) << 0 << -1;
 }
 
@@ -168,13 +169,13 @@ void ListBoxTest::gesture_emitsRowClickedAndKeepsSelection()
     QFETCH(int, emitted);
     QFETCH(int, selectedAfter);
     if (selectedBefore >= 0)
-        m_box->selectRow(selectedBefore);
+        m_box->setSelectedIndex(selectedBefore);
     QSignalSpy rowClicked(m_box, &ListBox::rowClicked);
 
     gesture(*m_box);
 
     QCOMPARE(rowClicked.count(), emitted);
-    QCOMPARE(m_box->selectedRow(), selectedAfter);
+    QCOMPARE(m_box->selectedIndex(), selectedAfter);
 }
 
 void ListBoxTest::widestRow_setsTheSidewaysScrollRange_data()
@@ -273,7 +274,7 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
     const QImage drawn = m_box->viewport()->grab().toImage();
 
     QCOMPARE(m_box->rowCount(), rows.size());
-    QCOMPARE(m_box->rows(), rows);
+    QCOMPARE(m_box->allRows(), rows);
     for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(m_box->rowText(row), rows[row]);
         QCOMPARE(m_box->pickedIndex(row), numbers[row]);

@@ -135,7 +135,7 @@ void ListCopyTest::init()
 {
     m_viewer = std::make_unique<ViewerWindow>();
     QCOMPARE(m_viewer->loadFrom(m_folder.path()), QString());
-    m_viewer->list("lstFunctions").selectRow(0);
+    m_viewer->list("lstFunctions").setSelectedIndex(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     // Shortcuts reach only the active window.
     m_viewer->window().activateWindow();
@@ -167,7 +167,7 @@ void ListCopyTest::ctrlC_copiesSelectedRow()
     QFETCH(int, row);
     QFETCH(QString, copied);
     ListBox &listBox = m_viewer->list(list.toLatin1());
-    listBox.selectRow(row);
+    listBox.setSelectedIndex(row);
     listBox.setFocus();
     QVERIFY(copyAction(listBox));
     QSignalSpy copies(copyAction(listBox), &QAction::triggered);
@@ -212,7 +212,7 @@ void ListCopyTest::contextMenu_offersCopyAndInTextListsCopyAll()
     QFETCH(QString, list);
     QFETCH(QStringList, entries);
     ListBox &listBox = m_viewer->list(list.toLatin1());
-    listBox.selectRow(0);
+    listBox.setSelectedIndex(0);
     QStringList offered;
 
     withContextMenu(listBox, [&offered](QMenu &menu) {
@@ -270,10 +270,10 @@ void ListCopyTest::rightClick_copiesRowUnderPointerAndChangesNothing()
     QList<std::shared_ptr<QSignalSpy>> clicks;
     for (const QByteArray &name : names) {
         rowsBefore.append(m_viewer->rows(name));
-        selectedBefore.append(m_viewer->list(name).selectedRow());
+        selectedBefore.append(m_viewer->list(name).selectedIndex());
         clicks.append(std::make_shared<QSignalSpy>(&m_viewer->list(name), &ListBox::rowClicked));
     }
-    QVERIFY(row < listBox.rowCount() && listBox.selectedRow() != row);
+    QVERIFY(row < listBox.rowCount() && listBox.selectedIndex() != row);
     QStringList offered;
 
     rightClick(listBox, rowCentre(listBox, row), [&offered](QMenu &menu) {
@@ -285,7 +285,7 @@ void ListCopyTest::rightClick_copiesRowUnderPointerAndChangesNothing()
     QCOMPARE(QGuiApplication::clipboard()->text(), listBox.rowText(row));
     for (qsizetype at = 0; at < names.size(); ++at) {
         QCOMPARE(m_viewer->rows(names[at]), rowsBefore[at]);
-        QCOMPARE(m_viewer->list(names[at]).selectedRow(), selectedBefore[at]);
+        QCOMPARE(m_viewer->list(names[at]).selectedIndex(), selectedBefore[at]);
         QCOMPARE(clicks[at]->count(), 0);
     }
 }
@@ -311,7 +311,7 @@ void ListCopyTest::contextMenu_disablesWhatWouldCopyNothing()
     QFETCH(bool, belowRows);
     QFETCH(QList<bool>, enabled);
     QVERIFY(QTest::qWaitForWindowExposed(&m_viewer->window()));
-    m_viewer->list("lstFunctions").selectRow(functionShown);
+    m_viewer->list("lstFunctions").setSelectedIndex(functionShown);
     ListBox &listBox = m_viewer->list(list.toLatin1());
     const QPoint where = belowRows ? QPoint(10, listBox.viewport()->height() - 5) : rowCentre(listBox, 0);
     QList<bool> offered;
@@ -378,7 +378,7 @@ void ListCopyTest::keyboardMenu_isForTheSelectedRow()
     QFETCH(QString, copied);
     ListBox &listBox = m_viewer->list(list.toLatin1());
     if (selected >= 0)
-        listBox.selectRow(selected);
+        listBox.setSelectedIndex(selected);
     QList<bool> offered;
 
     withContextMenu(

@@ -145,7 +145,7 @@ void RowDrawingTest::searchResult_drawsEveryRowsText()
     list.setFocusPolicy(Qt::NoFocus);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    list.selectRow(1);
+    list.setSelectedIndex(1);
 
     const qreal ratio = list.devicePixelRatioF();
     const QImage image = drawn(list);
@@ -252,7 +252,7 @@ void RowDrawingTest::focusedList_looksFocused()
     other->setGeometry(0, 110, 200, 20);
     list->setRows(rows);
     if (selected >= 0)
-        list->selectRow(selected);
+        list->setSelectedIndex(selected);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
