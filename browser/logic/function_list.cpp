@@ -24,6 +24,13 @@ QString whyEmpty(const FunctionTable &table, const std::optional<FunctionSearch>
     return tr("No function to list: choose a category.");
 }
 
+// The table's names, which keep the table for as long as the list shows them.
+std::shared_ptr<const RowTexts> namesOf(std::shared_ptr<const FunctionTable> table)
+{
+    const RowTexts &names = table->names();
+    return {std::move(table), &names};
+}
+
 } // namespace
 
 FunctionList::FunctionList(ListControl &control, MatchHighlight &highlight)
@@ -46,7 +53,7 @@ void FunctionList::showRecords(std::shared_ptr<const FunctionTable> table,
 {
     m_highlight.setBuiltBy(builtBy);
     m_control.setEmptyText(whyEmpty(*table, builtBy));
-    m_control.setPickedRows(std::move(table), m_records);
+    m_control.setPickedRows(namesOf(std::move(table)), m_records);
 }
 
 void FunctionList::showEveryRecord(std::shared_ptr<const FunctionTable> table,
@@ -54,7 +61,7 @@ void FunctionList::showEveryRecord(std::shared_ptr<const FunctionTable> table,
 {
     m_highlight.setBuiltBy(builtBy);
     m_control.setEmptyText(whyEmpty(*table, builtBy));
-    m_control.setAllRows(std::move(table));
+    m_control.setAllRows(namesOf(std::move(table)));
 }
 
 void FunctionList::clear()

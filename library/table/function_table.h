@@ -20,8 +20,7 @@
 // is asked for, a name when a list shows it. Only what every keystroke and filter needs
 // (the names' search keys and the records' categories) is made once, at load, and lives
 // and dies with the table, so that no search can ever run on keys of another table.
-// As RowTexts, a table is the list of its names.
-class FunctionTable : public RowTexts {
+class FunctionTable {
 public:
     // What the reader hands over once it has checked every count against the bytes.
     struct Contents {
@@ -41,6 +40,13 @@ public:
     }
 
     explicit FunctionTable(Contents contents);
+    // The names stay the moved table's own.
+    FunctionTable(FunctionTable &&other) noexcept : m_contents(std::move(other.m_contents)) {}
+    FunctionTable &operator=(FunctionTable &&other) noexcept
+    {
+        m_contents = std::move(other.m_contents);
+        return *this;
+    }
 
     int size() const { return static_cast<int>(m_contents.recordOffsets.size()); }
     // What the table holds in memory, categories aside.
@@ -52,7 +58,7 @@ public:
     // The name as the file holds it, in Windows-1252.
     QByteArrayView nameBytes(int index) const;
     // The names as RowTexts, decoded one by one as they are asked for.
-    const RowTexts &names() const { return *this; }
+    const RowTexts &names() const { return m_names; }
     // The search keys of the names, index for index.
     const KeyColumn &nameKeys() const { return m_contents.nameKeys; }
     QString description(int index) const;
@@ -64,14 +70,22 @@ public:
     int categoryIndex(int index) const { return m_contents.categoryIndexes[index]; }
     std::optional<int> findCategory(const QString &category) const;
 
-    // RowTexts: the names.
-    int count() const override { return size(); }
-    QString text(int index) const override { return name(index); }
-
 private:
     enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
     QByteArrayView fieldBytes(int index, Field field) const;
     QString decodeField(int index, Field field) const;
 
+    // The names of the table that holds it.
+    class Names : public RowTexts {
+    public:
+        explicit Names(const FunctionTable &table) : m_table(table) {}
+        int count() const override { return m_table.size(); }
+        QString text(int index) const override { return m_table.name(index); }
+
+    private:
+        const FunctionTable &m_table;
+    };
+
     Contents m_contents;
+    const Names m_names{*this};
 };
