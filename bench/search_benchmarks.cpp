@@ -16,6 +16,7 @@
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
+#include "tests/support/search_rule.h"
 
 #include <QListWidget>
 

@@ -30,11 +30,10 @@ constexpr long long kFixedAllowance = 16 * 1024;
 void showEveryText(const FunctionTable &table)
 {
     for (int index = 0; index < table.size(); ++index) {
-        const FunctionRecord record = table.record(index);
-        if (keyOfText(record.Name) != table.nameKeys().key(index))
+        if (keyOfText(table.name(index)) != table.nameKeys().key(index))
             fail("a name's search key differs from the key of its text", index);
-        cutTextRows(record.Description);
-        cutTextRows(record.FunctionText);
+        cutTextRows(table.description(index));
+        cutTextRows(table.functionText(index));
         const int category = table.categoryIndex(index);
         if (category >= 0 && table.findCategory(table.categories()[category]) != category)
             fail("a category is not found under its own name", index);

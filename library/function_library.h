@@ -64,10 +64,6 @@ public:
 
     // nullptr before the category names are first saved.
     const SavedCategoryNames *savedCategoryNames() const { return m_state.categoryNames.get(); }
-    const QStringList *categoryNames() const
-    {
-        return m_state.categoryNames ? &m_state.categoryNames->names() : nullptr;
-    }
     // Makes the keys first: when that fails, the names saved before stay.
     void replaceCategoryNames(QStringList names);
 

@@ -41,8 +41,9 @@ public:
     QByteArrayView key(int index) const { return {keyData(index), keyLength(index)}; }
 
     // Calls found(index), in ascending order of index, for every text whose key matches
-    // the key of the search text (keyOfSearchText(); nothing matches none) as
-    // matchesSearch() rules.
+    // the key of the search text (keyOfSearchText(); nothing matches none):
+    //   FirstLetters: "PRINTLN" / "PRI" => match    "PR" / "PRI" => none    "" / "" => match
+    //   Substring:    "PRINTLN" / "TLN" => match    "X" / ""     => match   "" / "" => none
     template <typename Found>
     void forEachMatch(const std::optional<QByteArray> &typedKey, SearchStyle style, Found found) const
     {

@@ -12,13 +12,3 @@ inline QString searchKey(const QString &text)
 {
     return text.toUpper();
 }
-
-// The plain rule, on texts in the form searchKey() gives.
-//   FirstLetters: "PRINTLN" / "PRI" => match    "PR" / "PRI" => none    "" / "" => match
-//   Substring:    "PRINTLN" / "TLN" => match    "X" / ""     => match   "" / "" => none
-inline bool matchesSearch(const QString &candidateKey, const QString &searchTextKey, SearchStyle style)
-{
-    if (style == SearchStyle::FirstLetters)
-        return searchTextKey.isEmpty() || candidateKey.startsWith(searchTextKey);
-    return !candidateKey.isEmpty() && candidateKey.contains(searchTextKey);
-}

@@ -14,34 +14,9 @@ qint64 FunctionTable::memoryBytes() const
            + static_cast<qint64>(m_contents.categoryIndexes.capacity() * sizeof(qint32));
 }
 
-FunctionRecord FunctionTable::record(int index) const
-{
-    return {decodeField(index, Field::LeadText),
-            decodeField(index, Field::Category),
-            name(index),
-            description(index),
-            functionText(index),
-            decodeField(index, Field::TailText)};
-}
-
-QString FunctionTable::name(int index) const
-{
-    return decodeField(index, Field::Name);
-}
-
 QByteArrayView FunctionTable::nameBytes(int index) const
 {
     return fieldBytes(index, Field::Name);
-}
-
-QString FunctionTable::description(int index) const
-{
-    return decodeField(index, Field::Description);
-}
-
-QString FunctionTable::functionText(int index) const
-{
-    return decodeField(index, Field::FunctionText);
 }
 
 std::optional<int> FunctionTable::findCategory(const QString &category) const
@@ -60,7 +35,7 @@ QByteArrayView FunctionTable::fieldBytes(int index, Field field) const
     return {data + offset + 2, length};
 }
 
-QString FunctionTable::decodeField(int index, Field field) const
+QString FunctionTable::text(int index, Field field) const
 {
     return decodeWindows1252(fieldBytes(index, field));
 }

@@ -4,7 +4,6 @@
 #include "library/reading/record_bytes.h"
 #include "library/search/key_column.h"
 #include "library/table/category_index.h"
-#include "library/table/function_record.h"
 #include "library/table/offset_column.h"
 #include "library/table/row_texts.h"
 
@@ -22,6 +21,9 @@
 // and dies with the table, so that no search can ever run on keys of another table.
 class FunctionTable {
 public:
+    // The six texts of a record, in file order.
+    enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
+
     // What the reader hands over once it has checked every count against the bytes.
     struct Contents {
         RecordBytes bytes;
@@ -53,16 +55,17 @@ public:
     qint64 memoryBytes() const;
     int UpperIndex() const { return size() - 1; }
 
-    FunctionRecord record(int index) const;
-    QString name(int index) const;
+    // Any text of a record, decoded.
+    QString text(int index, Field field) const;
+    QString name(int index) const { return text(index, Field::Name); }
     // The name as the file holds it, in Windows-1252.
     QByteArrayView nameBytes(int index) const;
     // The names as RowTexts, decoded one by one as they are asked for.
     const RowTexts &names() const { return m_names; }
     // The search keys of the names, index for index.
     const KeyColumn &nameKeys() const { return m_contents.nameKeys; }
-    QString description(int index) const;
-    QString functionText(int index) const;
+    QString description(int index) const { return text(index, Field::Description); }
+    QString functionText(int index) const { return text(index, Field::FunctionText); }
 
     // The distinct non-empty categories, in the order they first occur in the file.
     const QStringList &categories() const { return m_contents.categories.names(); }
@@ -71,9 +74,7 @@ public:
     std::optional<int> findCategory(const QString &category) const;
 
 private:
-    enum class Field { LeadText, Category, Name, Description, FunctionText, TailText };
     QByteArrayView fieldBytes(int index, Field field) const;
-    QString decodeField(int index, Field field) const;
 
     // The names of the table that holds it.
     class Names : public RowTexts {

@@ -27,6 +27,3 @@ public:
 private:
     QStringList m_texts;
 };
-
-// Every text, made at once: a string each.
-QStringList allTexts(const RowTexts &texts);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "logic_harness.h"
 
+#include "table_texts.h"
+
 FunctionRecord function(const QString &category, const QString &name, const QString &description,
                         const QString &functionText)
 {
@@ -112,8 +114,8 @@ QString LogicHarness::writeFile(const QByteArray &bytes)
 
 QStringList LogicHarness::savedCategoryNames() const
 {
-    const QStringList *names = library.categoryNames();
-    return names ? *names : QStringList();
+    const SavedCategoryNames *names = library.savedCategoryNames();
+    return names ? names->names() : QStringList();
 }
 
 QStringList LogicHarness::tableNames() const

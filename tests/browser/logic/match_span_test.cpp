@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "browser/logic/match_span.h"
+#include "tests/support/search_rule.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

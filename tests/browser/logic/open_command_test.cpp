@@ -106,7 +106,7 @@ void OpenCommandTest::cancelBeforeAnyLoad_listsNothingAndSavesNoNames()
     QCOMPARE(h.lstCat.rows, QStringList());
     QCOMPARE(h.lstCat.selected, -1);
     QCOMPARE(h.lstFunctions.rows, QStringList());
-    QVERIFY(h.library.categoryNames());
+    QVERIFY(h.library.savedCategoryNames());
     QCOMPARE(h.savedCategoryNames(), QStringList());
 }
 

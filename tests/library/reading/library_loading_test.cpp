@@ -8,6 +8,7 @@
 #include "tests/support/allocation_watch.h"
 #include "tests/support/process_memory.h"
 #include "tests/support/synthetic_library.h"
+#include "tests/support/table_texts.h"
 
 #include <QDir>
 #include <QLocale>
@@ -43,7 +44,7 @@ QList<QStringList> recordsOf(const FunctionTable &table)
 {
     QList<QStringList> records;
     for (int index = 0; index <= table.UpperIndex(); ++index)
-        records.append(fieldsOf(table.record(index)));
+        records.append(fieldsOf(recordOf(table, index)));
     return records;
 }
 
@@ -343,7 +344,7 @@ void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()
     QCOMPARE(expected[0x81], QChar(0x0081));
     QCOMPARE(allTexts(m_library.table()->names()), QStringList{expected});
     QCOMPARE(m_library.table()->categories(), QStringList{expected});
-    QCOMPARE(fieldsOf(m_library.table()->record(0)), QStringList(6, expected));
+    QCOMPARE(fieldsOf(recordOf(*m_library.table(), 0)), QStringList(6, expected));
 }
 
 void LibraryLoadingTest::loadLongField_readsCountAsUnsigned_data()
@@ -368,7 +369,7 @@ void LibraryLoadingTest::loadLongField_readsCountAsUnsigned()
     const FunctionTable &table = *m_library.table();
     QCOMPARE(allTexts(table.names()), (QStringList{QStringLiteral("Abs"), QStringLiteral("Next")}));
     QCOMPARE(
-        fieldsOf(table.record(0)),
+        fieldsOf(recordOf(table, 0)),
         (QStringList{
             longText, QStringLiteral("Math"), QStringLiteral("Abs"), longText, {}, QStringLiteral("end")}));
 }
@@ -591,7 +592,7 @@ void LibraryLoadingTest::outOfMemoryAnywhere_failsWithMessageAndKeepsOldTable()
         QCOMPARE(result.error, notEnoughMemoryToLoad(fileName));
         QVERIFY(m_library.table());
         QCOMPARE(m_library.table()->UpperIndex(), 0);
-        QCOMPARE(fieldsOf(m_library.table()->record(0)),
+        QCOMPARE(fieldsOf(recordOf(*m_library.table(), 0)),
                  fieldsOf(named(QStringLiteral("Old"), QStringLiteral("Kept"))));
     }
     qInfo("%d points of failure met", failedPoints);

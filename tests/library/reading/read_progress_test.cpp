@@ -2,6 +2,7 @@
 #include "library/function_library.h"
 #include "library/reading/library_reader.h"
 #include "library/writer/library_bytes.h"
+#include "tests/support/table_texts.h"
 
 #include <QSet>
 #include <QTemporaryDir>

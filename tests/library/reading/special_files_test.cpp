@@ -5,6 +5,7 @@
 #include "library/function_library.h"
 #include "library/writer/library_bytes.h"
 #include "tests/support/allocation_watch.h"
+#include "tests/support/table_texts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

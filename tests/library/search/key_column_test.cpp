@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "library/search/key_column.h"
 #include "library/search/search_key.h"
+#include "tests/support/search_rule.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>

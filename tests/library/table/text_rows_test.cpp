@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/logic/fill_list_from_text.h"
 #include "library/table/text_rows.h"
+#include "tests/support/table_texts.h"
 
 #include <QTest>
 
