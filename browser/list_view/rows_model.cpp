@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/list_view/rows_model.h"
 
+#include <algorithm>
 #include <utility>
 
 void RowsModel::setRows(const QStringList &rows)
@@ -15,6 +16,8 @@ void RowsModel::setRows(const QStringList &rows)
 
 void RowsModel::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
 {
+    Q_ASSERT(std::is_sorted(picked.begin(), picked.end()));
+    Q_ASSERT(picked.empty() || (picked.front() >= 0 && picked.back() < texts->count()));
     beginResetModel();
     m_rows.clear();
     m_texts = std::move(texts);

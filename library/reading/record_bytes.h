@@ -26,7 +26,11 @@ public:
     // Room for at least that many bytes; what is there stays.
     void reserve(qint64 capacity);
     // At most capacity(); bytes beyond the old size are whatever was written there.
-    void resize(qint64 size) { m_size = size; }
+    void resize(qint64 size)
+    {
+        Q_ASSERT(size >= 0 && size <= capacity());
+        m_size = size;
+    }
     // Gives back the room beyond size().
     void squeeze();
 

@@ -69,6 +69,7 @@ private:
     // much past the last key.
     static constexpr qint64 kPadding = 32;
 
+    bool isPadded() const { return size() == 0 || m_keys.capacity() >= m_keys.size() + kPadding; }
     void append(QByteArrayView key);
     void makeRoom(qint64 bytes);
 
@@ -92,6 +93,7 @@ private:
 
     template <typename Found> void forEachStartingWith(QByteArrayView typed, Found &found) const
     {
+        Q_ASSERT(isPadded());
         const qsizetype length = typed.size();
         if (length == 0) {
             for (int index = 0; index < size(); ++index)
@@ -129,6 +131,7 @@ private:
     // Sixteen bytes at a time, a key of up to 32 bytes in one test.
     template <typename Found> void forEachHolding(char byte, Found &found) const
     {
+        Q_ASSERT(isPadded());
         forEachPassing(
             [&](int index) {
                 const qint64 length = keyLength(index);

@@ -95,6 +95,7 @@ TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text)
     : m_searched(searched)
     , m_text(text)
 {
+    Q_ASSERT(!text.isEmpty());
 }
 
 qsizetype TextOccurrences::next()

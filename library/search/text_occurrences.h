@@ -80,5 +80,6 @@ inline unsigned bytesEqualMask16(const char *data, const char *other)
 // The lowest count bits, 0 <= count <= 32.
 constexpr quint64 lowBits(qsizetype count)
 {
+    Q_ASSERT(count >= 0 && count <= 32);
     return (quint64(1) << count) - 1;
 }

@@ -58,6 +58,7 @@ int CategoryIndex::intern(QByteArrayView bytes)
     } else {
         m_slots[at] = slot;
     }
+    Q_ASSERT(2 * m_names.size() <= static_cast<qsizetype>(m_slots.size()));
     return slot.index;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 
+#include <limits>
 #include <vector>
 
 // Ascending 64-bit offsets, kept in four bytes each: every 64th offset is kept whole and
@@ -31,8 +32,10 @@ public:
     // Not less than the last offset pushed, nor 4 GiB past the last base.
     void push(qint64 offset)
     {
+        Q_ASSERT(m_distances.empty() || offset >= at(size() - 1));
         if (m_distances.size() % kBlock == 0)
             m_bases.push_back(offset);
+        Q_ASSERT(offset - m_bases.back() <= qint64(std::numeric_limits<quint32>::max()));
         m_distances.push_back(static_cast<quint32>(offset - m_bases.back()));
     }
 
