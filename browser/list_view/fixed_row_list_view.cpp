@@ -297,6 +297,7 @@ void FixedRowListView::updateGeometries()
     m_rowHeight = measuredRowHeight();
     updateVerticalScrollBar();
     updateHorizontalScrollBar();
+    // QListView's would set the bars from its layout of every row.
     QAbstractItemView::updateGeometries();
 }
 
@@ -340,6 +341,7 @@ void FixedRowListView::scrollContentsBy(int dx, int dy)
 {
     const qint64 pixels = qint64(dy) * rowHeight();
     const bool moves = qAbs(pixels) < viewport()->height();
+    // QListView's would move by the rows' places in its layout.
     QAbstractItemView::scrollContentsBy(dx, moves ? int(pixels) : 0);
     if (!moves || hasFocus())
         viewport()->update();
@@ -442,6 +444,7 @@ void FixedRowListView::currentChanged(const QModelIndex &current, const QModelIn
 {
     if (hasFocus())
         notifyAccessible(this, current, QAccessible::Focus);
+    // QListView's would tell screen readers the row's place in its layout, never made here.
     QAbstractItemView::currentChanged(current, previous);
 }
 
@@ -449,5 +452,6 @@ void FixedRowListView::selectionChanged(const QItemSelection &selected, const QI
 {
     notifyAccessible(this, selected.indexes().value(0), QAccessible::SelectionAdd);
     notifyAccessible(this, deselected.indexes().value(0), QAccessible::SelectionRemove);
+    // As currentChanged(): QListView's would tell places in its layout.
     QAbstractItemView::selectionChanged(selected, deselected);
 }

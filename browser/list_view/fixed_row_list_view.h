@@ -14,6 +14,11 @@
 // at the cost of the rows on screen, where QListView lays out every row first. It
 // scrolls by whole rows up and down, as QListView does, and by pixels sideways; keys,
 // mouse, selection and looks are QListView's.
+// It stays a QListView, though it lays out nothing as one does: styles draw an item view
+// by whether it is a QListView (the Windows style fills a selected row whole only there).
+// Where QListView's own overrides would lay out every row or read that layout (the
+// layout, the scroll bars, scrolling, and the row a screen reader is told of), the view
+// hands on to QAbstractItemView's instead.
 class FixedRowListView : public QListView {
     Q_OBJECT
 public:
