@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "thread_load_runner.h"
 
-#include <QCoreApplication>
+#include "library/words/viewer_text.h"
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,11 +15,6 @@
 #include <memory>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ThreadLoadRunner", text);
-}
 
 // A load shorter than this shows no progress: a dialog that flashed up would only distract.
 constexpr int kQuietMilliseconds = 300;
@@ -53,10 +49,10 @@ std::unique_ptr<QProgressDialog> progressDialog(QWidget &window, const QString &
 {
     auto dialog = std::make_unique<QProgressDialog>(&window);
     dialog->setObjectName(QStringLiteral("loadProgress"));
-    dialog->setWindowTitle(tr("Loading"));
+    dialog->setWindowTitle(ViewerText::tr("Loading"));
     auto *label = new QLabel(dialog.get());
     label->setTextFormat(Qt::PlainText);
-    label->setText(tr("Loading %1").arg(QFileInfo(fileName).fileName()));
+    label->setText(ViewerText::tr("Loading %1").arg(QFileInfo(fileName).fileName()));
     dialog->setLabel(label);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoReset(false);

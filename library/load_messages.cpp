@@ -3,18 +3,13 @@
 
 #include "library/words/counted_words.h"
 #include "library/words/shown_file_name.h"
+#include "library/words/viewer_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <new>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunctionLibrary", text);
-}
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
@@ -28,13 +23,13 @@ qint64 wholeMegabytes(qint64 bytes)
 QString notEnoughMemoryToLoad(const QString &fileName)
 {
     const qint64 megabytes = wholeMegabytes(QFileInfo(fileName).size());
-    return tr("There is not enough memory to load \"%1\" (%2 MB).")
+    return ViewerText::tr("There is not enough memory to load \"%1\" (%2 MB).")
         .arg(shownFileName(fileName), groupedNumber(megabytes));
 }
 
 QString notEnoughMemoryToLoad(const QString &fileName, qint64 bytesNeeded, qint64 bytesAvailable)
 {
-    return tr("There is not enough memory to load \"%1\" (needs %2 MB, %3 MB available).")
+    return ViewerText::tr("There is not enough memory to load \"%1\" (needs %2 MB, %3 MB available).")
         .arg(shownFileName(fileName), groupedNumber(wholeMegabytes(bytesNeeded)),
              groupedNumber(bytesAvailable / kMegabyte));
 }
@@ -43,22 +38,23 @@ QString failedToLoad(const QString &fileName, const std::exception &error)
 {
     if (dynamic_cast<const std::bad_alloc *>(&error))
         return notEnoughMemoryToLoad(fileName);
-    return tr("\"%1\" cannot be loaded: %2.")
+    return ViewerText::tr("\"%1\" cannot be loaded: %2.")
         .arg(shownFileName(fileName), QString::fromLocal8Bit(error.what()));
 }
 
 QString failedToOpen(const QString &fileName, const QString &reason)
 {
-    return tr("\"%1\" cannot be opened: %2.").arg(shownFileName(fileName), reason);
+    return ViewerText::tr("\"%1\" cannot be opened: %2.").arg(shownFileName(fileName), reason);
 }
 
 QString failedToRead(const QString &fileName, const ReadResult &read)
 {
     switch (read.failure) {
     case ReadResult::Failure::NotALibrary:
-        return tr("\"%1\" is not a function library file: %2.").arg(shownFileName(fileName), read.detail);
+        return ViewerText::tr("\"%1\" is not a function library file: %2.")
+            .arg(shownFileName(fileName), read.detail);
     case ReadResult::Failure::Damaged:
-        return tr("\"%1\" is damaged: %2.").arg(shownFileName(fileName), read.detail);
+        return ViewerText::tr("\"%1\" is damaged: %2.").arg(shownFileName(fileName), read.detail);
     case ReadResult::Failure::NotEnoughMemory:
         return notEnoughMemoryToLoad(fileName, read.bytesNeeded, read.bytesAvailable);
     case ReadResult::Failure::Unreadable:
@@ -66,5 +62,5 @@ QString failedToRead(const QString &fileName, const ReadResult &read)
     case ReadResult::Failure::None:
         break;
     }
-    return tr("\"%1\" cannot be read: %2.").arg(shownFileName(fileName), read.detail);
+    return ViewerText::tr("\"%1\" cannot be read: %2.").arg(shownFileName(fileName), read.detail);
 }

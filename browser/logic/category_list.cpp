@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "category_list.h"
 
-#include <QCoreApplication>
+#include "library/words/viewer_text.h"
+
 #include <QSet>
 
 // After a load the list is empty and takes the table's categories as they are; only
@@ -39,7 +40,7 @@ std::vector<int> &CategoryList::pickedToShow()
 
 void CategoryList::showPicked(const QStringList &names)
 {
-    m_control.setEmptyText(QCoreApplication::translate("CategoryList", "No category matches the search."));
+    m_control.setEmptyText(ViewerText::tr("No category matches the search."));
     m_control.setPickedRows(std::make_shared<const StringListTexts>(names), m_picked);
 }
 

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "function_list.h"
 
-#include <QCoreApplication>
+#include "library/words/viewer_text.h"
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunctionList", text);
-}
-
 QString howToLoad()
 {
-    return tr("No library loaded yet. Choose File > Load to open one.");
+    return ViewerText::tr("No library loaded yet. Choose File > Load to open one.");
 }
 
 QString whyEmpty(const FunctionTable &table, const std::optional<FunctionSearch> &builtBy)
 {
     if (builtBy)
-        return tr("No function matches the search.");
+        return ViewerText::tr("No function matches the search.");
     if (table.size() == 0)
-        return tr("This library holds no functions.");
-    return tr("No function to list: choose a category.");
+        return ViewerText::tr("This library holds no functions.");
+    return ViewerText::tr("No function to list: choose a category.");
 }
 
 // The table's names, which keep the table for as long as the list shows them.

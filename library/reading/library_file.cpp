@@ -2,8 +2,7 @@
 #include "library/reading/library_file.h"
 
 #include "library/platform/file_name_bytes.h"
-
-#include <QCoreApplication>
+#include "library/words/viewer_text.h"
 
 #include <utility>
 
@@ -13,7 +12,7 @@ LibraryFile::Opened LibraryFile::open(const QString &fileName)
     if (opened.error != 0)
         return {std::nullopt, qt_error_string(opened.error)};
     if (!opened.ordinary)
-        return {std::nullopt, QCoreApplication::translate("LibraryFile", "it is not an ordinary file")};
+        return {std::nullopt, ViewerText::tr("it is not an ordinary file")};
     return {LibraryFile(opened.handle, opened.size), {}};
 }
 

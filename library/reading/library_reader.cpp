@@ -3,9 +3,9 @@
 
 #include "library/table/category_index.h"
 #include "library/words/counted_words.h"
+#include "library/words/viewer_text.h"
 #include "library/words/windows1252.h"
 
-#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,11 +24,6 @@ constexpr int kNameField = 2;
 // the processor's cache.
 constexpr qint64 kReadPiece = 1 << 20;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LibraryReader", text);
-}
-
 class Reader {
 public:
     Reader(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
@@ -42,16 +37,18 @@ public:
     ReadResult read()
     {
         if (m_size < kHeaderSize)
-            return failure(ReadResult::Failure::NotALibrary,
-                           tr("it is %1 long, too short for the header of one").arg(byteCount(m_size)));
+            return failure(
+                ReadResult::Failure::NotALibrary,
+                ViewerText::tr("it is %1 long, too short for the header of one").arg(byteCount(m_size)));
         if (!fill(kHeaderSize))
             return std::move(m_result);
         const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
         // A last index of -1 is a library of no functions.
         if (upperIndex < -1)
-            return failure(ReadResult::Failure::NotALibrary,
-                           tr("its header announces a negative number of functions (last index %1)")
-                               .arg(groupedNumber(upperIndex)));
+            return failure(
+                ReadResult::Failure::NotALibrary,
+                ViewerText::tr("its header announces a negative number of functions (last index %1)")
+                    .arg(groupedNumber(upperIndex)));
         const qint64 recordCount = qint64(upperIndex) + 1;
         // The table numbers its records with int, so the largest header is refused even when
         // a file of some 26 GB could hold that many records.
@@ -59,7 +56,7 @@ public:
             std::min<qint64>((m_size - kHeaderSize) / kSmallestRecord, std::numeric_limits<int>::max());
         if (recordCount > mostRecords)
             return failure(ReadResult::Failure::NotALibrary,
-                           tr("its header announces %1, but the file can hold at most %2")
+                           ViewerText::tr("its header announces %1, but the file can hold at most %2")
                                .arg(functionCount(recordCount), functionCount(mostRecords)));
         m_recordCount = recordCount;
         if (!memoryAllows(recordCount * kSmallestRecord))
@@ -151,7 +148,7 @@ private:
             return true;
         if (end > m_size) {
             note(ReadResult::Failure::Damaged,
-                 tr("it ends inside function %1 of %2")
+                 ViewerText::tr("it ends inside function %1 of %2")
                      .arg(groupedNumber(record + 1), groupedNumber(recordCount)));
             return false;
         }
@@ -162,7 +159,7 @@ private:
     bool fill(qint64 end)
     {
         if (m_progress && !m_progress->carryOn(m_bytes.size(), m_size)) {
-            note(ReadResult::Failure::Cancelled, tr("the load was cancelled"));
+            note(ReadResult::Failure::Cancelled, ViewerText::tr("the load was cancelled"));
             return false;
         }
         if (!reserve(end))
@@ -176,7 +173,8 @@ private:
         if (read < 0)
             note(ReadResult::Failure::Unreadable, m_source.errorString());
         else
-            note(ReadResult::Failure::Unreadable, tr("it became shorter while it was being read"));
+            note(ReadResult::Failure::Unreadable,
+                 ViewerText::tr("it became shorter while it was being read"));
         return false;
     }
 

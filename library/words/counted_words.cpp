@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "library/words/counted_words.h"
 
-#include <QCoreApplication>
+#include "library/words/viewer_text.h"
+
 #include <QLocale>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CountedWords", text);
-}
-
-} // namespace
 
 QString groupedNumber(qint64 number)
 {
@@ -20,10 +12,11 @@ QString groupedNumber(qint64 number)
 
 QString functionCount(qint64 count)
 {
-    return (count == 1 ? tr("%1 function") : tr("%1 functions")).arg(groupedNumber(count));
+    return (count == 1 ? ViewerText::tr("%1 function") : ViewerText::tr("%1 functions"))
+        .arg(groupedNumber(count));
 }
 
 QString byteCount(qint64 count)
 {
-    return (count == 1 ? tr("%1 byte") : tr("%1 bytes")).arg(groupedNumber(count));
+    return (count == 1 ? ViewerText::tr("%1 byte") : ViewerText::tr("%1 bytes")).arg(groupedNumber(count));
 }
