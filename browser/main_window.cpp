@@ -69,19 +69,27 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
 void MainWindow::placeControls()
 {
     m_client->setFixedSize(fromTwips(10695), fromTwips(7215));
-    m_lstFunctions->setGeometry(twipsRect(120, 360, 4455, 2790));
-    m_functionsLabel->setGeometry(twipsRect(120, 120, 735, 195));
-    m_lstCat->setGeometry(twipsRect(4680, 360, 4335, 2790));
-    m_optSearch1->setGeometry(twipsRect(9360, 600, 1335, 195));
-    m_optSearch2->setGeometry(twipsRect(9360, 840, 735, 195));
-    m_searchStyleLabel->setGeometry(twipsRect(9120, 360, 945, 195));
-    m_txtFuncSearch->setGeometry(twipsRect(120, 3240, 4335, 285));
-    m_txtCatSearch->setGeometry(twipsRect(4680, 3240, 4335, 285));
-    m_chkCat->setGeometry(twipsRect(4680, 120, 1215, 255));
-    m_lstFuncView->setGeometry(twipsRect(120, 3840, 10455, 2010));
-    m_functionTextLabel->setGeometry(twipsRect(120, 3600, 990, 195));
-    m_lstDesc->setGeometry(twipsRect(120, 6240, 10455, 840));
-    m_descriptionLabel->setGeometry(twipsRect(120, 6000, 2835, 195));
+    // Each control's box in twips: left, top, width, height.
+    const struct {
+        QWidget *control;
+        QRect box;
+    } boxes[] = {
+        {m_lstFunctions, twipsRect(120, 360, 4455, 2790)},
+        {m_functionsLabel, twipsRect(120, 120, 735, 195)},
+        {m_lstCat, twipsRect(4680, 360, 4335, 2790)},
+        {m_optSearch1, twipsRect(9360, 600, 1335, 195)},
+        {m_optSearch2, twipsRect(9360, 840, 735, 195)},
+        {m_searchStyleLabel, twipsRect(9120, 360, 945, 195)},
+        {m_txtFuncSearch, twipsRect(120, 3240, 4335, 285)},
+        {m_txtCatSearch, twipsRect(4680, 3240, 4335, 285)},
+        {m_chkCat, twipsRect(4680, 120, 1215, 255)},
+        {m_lstFuncView, twipsRect(120, 3840, 10455, 2010)},
+        {m_functionTextLabel, twipsRect(120, 3600, 990, 195)},
+        {m_lstDesc, twipsRect(120, 6240, 10455, 840)},
+        {m_descriptionLabel, twipsRect(120, 6000, 2835, 195)},
+    };
+    for (const auto &[control, box] : boxes)
+        control->setGeometry(box);
     // A function's text and description are read whole: no row is cut short.
     m_lstFuncView->setScrollsToWidestRow(true);
     m_lstDesc->setScrollsToWidestRow(true);
