@@ -13,7 +13,7 @@ RowWidths::RowWidths(const QStringList &rows, const QFontMetrics &metrics) : m_m
         if (text.size() > kPieceLength) {
             std::vector<Piece> pieces = measurePieces(withLineBreakMarks(text));
             m_widest = qMax(m_widest, pieces.back().offset);
-            m_longRowPieces.insert(row, std::move(pieces));
+            m_longRowPieces.emplace(row, std::move(pieces));
         } else if (text.size() * widestCharacter > m_widest) {
             m_widest = qMax(m_widest, metrics.horizontalAdvance(withLineBreakMarks(text)));
         }

@@ -8,9 +8,14 @@
 
 #include <algorithm>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+// Only GNU's C library keeps freed memory that it can be asked to give back; musl and the
+// others return it by themselves or not at all.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -73,5 +78,7 @@ std::optional<qint64> systemAvailableMemory()
 
 void returnFreedMemoryToSystem()
 {
+#if defined(__GLIBC__)
     ::malloc_trim(0);
+#endif
 }

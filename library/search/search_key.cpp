@@ -22,7 +22,8 @@ public:
     {
         std::array<bool, 256> used{};
         for (int byte = 0; byte < 256; ++byte) {
-            const QString upper = searchKey(QString(QChar(decodeWindows1252Byte(byte))));
+            const QString upper =
+                searchKey(QString(QChar(decodeWindows1252Byte(static_cast<unsigned char>(byte)))));
             KeyOfByte &key = m_ofByte[byte];
             if (!writeInCodePage(upper, key)) {
                 // Its own byte stands for its upper case, which the code page lacks.
