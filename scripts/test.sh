@@ -4,8 +4,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
 # The benchmarks are built and run once each at their smallest size with g++, so that
 # none can rot (no time is judged). Last, the library reader's tests on the portable
-# platform sources under strict POSIX, the Windows sources compiled by MinGW-w64, and
-# each fuzzer for a minute.
+# platform sources under strict POSIX, the search tests on the scalar path, the Windows
+# sources compiled by MinGW-w64, and each fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,6 +36,11 @@ cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS
     -DVFV_BUILD_BENCHMARKS=OFF -DVFV_PORTABLE_PLATFORM=ON -DVFV_STRICT_POSIX=ON
 cmake --build build/portable --target reader_tests
 ctest --test-dir build/portable --output-on-failure -L reader
+# The searches on the scalar path that arm64 and every processor without SSE2 take.
+cmake -S . -B build/scalar -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
+    -DVFV_BUILD_BENCHMARKS=OFF -DVFV_SIMD=OFF
+cmake --build build/scalar --target search_tests
+ctest --test-dir build/scalar --output-on-failure -L search
 # The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
     -I . library/platform/system_*_win.cpp library/platform/system_*_portable.cpp

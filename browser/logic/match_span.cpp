@@ -73,6 +73,8 @@ private:
                 break;
             _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
         }
+#else
+        Q_UNUSED(out);
 #endif
         return at;
     }

@@ -5,8 +5,9 @@
 
 #include <vector>
 
-// MSVC never defines __SSE2__, but every x64 processor has SSE2.
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+// MSVC never defines __SSE2__, but every x64 processor has SSE2. VFV_NO_SIMD takes the
+// scalar path that other processors take.
+#if !defined(VFV_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64))
 #define VFV_SSE2 1
 #include <emmintrin.h>
 #endif
