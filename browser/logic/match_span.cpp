@@ -73,6 +73,14 @@ private:
                 break;
             _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
         }
+#elif defined(VFV_NEON)
+        const auto *units = reinterpret_cast<const uint16_t *>(m_text.utf16());
+        for (; at + 8 <= m_text.size(); at += 8) {
+            const uint16x8_t eight = vld1q_u16(units + at);
+            if (vmaxvq_u16(eight) >= 0x80)
+                break;
+            vst1_u8(reinterpret_cast<uint8_t *>(out + at), vmovn_u16(eight));
+        }
 #else
         Q_UNUSED(out);
 #endif

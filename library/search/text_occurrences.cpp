@@ -42,6 +42,15 @@ qsizetype findBytePairPortably(const char *data, qsizetype from, qsizetype end, 
         if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0)
             return at + std::countr_zero(mask);
     }
+#elif defined(VFV_NEON)
+    const uint8x16_t firsts = vdupq_n_u8(static_cast<uint8_t>(first));
+    const uint8x16_t lasts = vdupq_n_u8(static_cast<uint8_t>(last));
+    for (; at + 16 <= end; at += 16) {
+        const uint8x16_t both =
+            vandq_u8(vceqq_u8(load16(data + at), firsts), vceqq_u8(load16(data + at + distance), lasts));
+        if (vmaxvq_u8(both) != 0)
+            return at + std::countr_zero(laneMask16(both));
+    }
 #endif
     for (; at < end; ++at) {
         if (data[at] == first && data[at + distance] == last)

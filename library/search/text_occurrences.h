@@ -5,11 +5,15 @@
 
 #include <vector>
 
-// MSVC never defines __SSE2__, but every x64 processor has SSE2. VFV_NO_SIMD takes the
-// scalar path that other processors take.
+// Sixteen bytes at a time: SSE2 on x64 (MSVC never defines __SSE2__, but every x64
+// processor has it), NEON on arm64. VFV_NO_SIMD takes the scalar path that other
+// processors take.
 #if !defined(VFV_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64))
 #define VFV_SSE2 1
 #include <emmintrin.h>
+#elif !defined(VFV_NO_SIMD) && defined(__ARM_NEON) && (defined(__aarch64__) || defined(_M_ARM64))
+#define VFV_NEON 1
+#include <arm_neon.h>
 #endif
 
 // Where a key occurs in another, position after position. Only where the key's first
@@ -49,12 +53,30 @@ private:
     qsizetype m_matched = 0;
 };
 
+#if defined(VFV_NEON)
+// A bit for each of the 16 lanes that are all ones (the lanes of a comparison's result), as
+// SSE2's movemask gives: each half's lanes weighted by their bit and summed.
+inline unsigned laneMask16(uint8x16_t lanes)
+{
+    static constexpr uint8_t kWeights[16] = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const uint8x16_t bits = vandq_u8(lanes, vld1q_u8(kWeights));
+    return vaddv_u8(vget_low_u8(bits)) | unsigned(vaddv_u8(vget_high_u8(bits))) << 8;
+}
+
+inline uint8x16_t load16(const char *data)
+{
+    return vld1q_u8(reinterpret_cast<const uint8_t *>(data));
+}
+#endif
+
 // A bit for each of the 16 bytes at data that equals the byte; 16 bytes must be readable.
 inline unsigned bytesEqualMask16(const char *data, char byte)
 {
 #if defined(VFV_SSE2)
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
+#elif defined(VFV_NEON)
+    return laneMask16(vceqq_u8(load16(data), vdupq_n_u8(static_cast<uint8_t>(byte))));
 #else
     unsigned mask = 0;
     for (int at = 0; at < 16; ++at)
@@ -70,6 +92,8 @@ inline unsigned bytesEqualMask16(const char *data, const char *other)
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
     const __m128i otherBlock = _mm_loadu_si128(reinterpret_cast<const __m128i *>(other));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, otherBlock)));
+#elif defined(VFV_NEON)
+    return laneMask16(vceqq_u8(load16(data), load16(other)));
 #else
     unsigned mask = 0;
     for (int at = 0; at < 16; ++at)
