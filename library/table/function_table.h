@@ -42,7 +42,8 @@ public:
     }
 
     explicit FunctionTable(Contents contents);
-    // The names stay the moved table's own.
+    // Moved, the table's names go on reading the table that holds them, never the one it
+    // was moved from.
     FunctionTable(FunctionTable &&other) noexcept : m_contents(std::move(other.m_contents)) {}
     FunctionTable &operator=(FunctionTable &&other) noexcept
     {
