@@ -42,5 +42,11 @@ bool grow(Room &room, std::size_t capacity);
 // Gives back what lies beyond size, where that is possible; an empty room is released.
 void shrink(Room &room, std::size_t size) noexcept;
 void release(Room &room) noexcept;
+// Has the system supply the pages of length bytes at data, inside a room, as a first write
+// to each would, without changing a byte of them: a read into them on another thread at the
+// same time loses nothing. Linux is asked with MADV_POPULATE_WRITE, or where the kernel is
+// older each page is written atomically with what it holds; elsewhere nothing is done and
+// the read faults its pages in itself. False when the system gave no more memory.
+bool prefault(char *data, std::size_t length) noexcept;
 
 } // namespace SystemCalls

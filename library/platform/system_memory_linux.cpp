@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Linux: an anonymous mapping, which mremap grows by moving pages, never by copying
-// bytes, with transparent huge pages asked for once it is large.
+// bytes, with transparent huge pages asked for once it is large, and faulted in ahead of a
+// read by MADV_POPULATE_WRITE where the kernel has it (5.14 on).
 
 #include "library/platform/system_calls.h"
+
+#include <atomic>
+#include <cerrno>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,10 +16,34 @@ namespace {
 
 constexpr std::size_t kHugePage = 2 << 20;
 
+std::size_t pageSize()
+{
+    static const auto size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return size;
+}
+
 std::size_t wholePages(std::size_t bytes)
 {
-    static const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return (bytes + pageSize - 1) / pageSize * pageSize;
+    return (bytes + pageSize() - 1) / pageSize() * pageSize();
+}
+
+// An older kernel refuses the advice it does not know; then it is not asked again.
+std::atomic<bool> populateKnown = true;
+
+bool populate(char *start, std::size_t length)
+{
+#ifdef MADV_POPULATE_WRITE
+    if (populateKnown.load(std::memory_order_relaxed)) {
+        if (::madvise(start, length, MADV_POPULATE_WRITE) == 0)
+            return true;
+        if (errno != EINVAL)
+            return false;
+        populateKnown.store(false, std::memory_order_relaxed);
+    }
+#endif
+    for (std::size_t at = 0; at < length; at += pageSize())
+        std::atomic_ref<char>(start[at]).fetch_or(0, std::memory_order_relaxed);
+    return true;
 }
 
 } // namespace
@@ -48,6 +76,13 @@ void shrink(Room &room, std::size_t size) noexcept
     // Shrinking in place cannot fail for want of memory.
     if (::mremap(room.data, room.capacity, pages, 0) != MAP_FAILED)
         room.capacity = pages;
+}
+
+bool prefault(char *data, std::size_t length) noexcept
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t start = address / pageSize() * pageSize();
+    return populate(reinterpret_cast<char *>(start), wholePages(address + length - start));
 }
 
 void release(Room &room) noexcept

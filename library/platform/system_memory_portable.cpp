@@ -33,6 +33,12 @@ void shrink(Room &room, std::size_t size) noexcept
         room = {static_cast<char *>(shrunk), size};
 }
 
+// The heap's memory is faulted in by the read that first writes to it.
+bool prefault(char *, std::size_t) noexcept
+{
+    return true;
+}
+
 void release(Room &room) noexcept
 {
     std::free(room.data);

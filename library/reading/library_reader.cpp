@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "library/reading/library_reader.h"
 
+#include "library/reading/prefaulter.h"
+
 #include "library/table/category_index.h"
 #include "library/words/counted_words.h"
 #include "library/words/viewer_text.h"
@@ -122,6 +124,7 @@ private:
                 at = end;
             }
         }
+        m_prefaulter.stop();
         if (!memoryAllows(m_bytes.size()))
             return std::move(m_result);
         contents.nameKeys.squeeze();
@@ -179,7 +182,8 @@ private:
     }
 
     // Room grows by doubling, up to the size of the source and no further, and only as
-    // far as memory allows.
+    // far as memory allows. What lies past the piece about to be read is faulted in ahead
+    // of the read: it is memory already promised, which a library's records fill.
     bool reserve(qint64 end)
     {
         if (end <= m_bytes.capacity())
@@ -187,7 +191,9 @@ private:
         const qint64 capacity = std::min(m_size, std::max(end, 2 * m_bytes.capacity()));
         if (!memoryAllows(std::max(capacity, m_recordCount * kSmallestRecord)))
             return false;
+        m_prefaulter.stop();
         m_bytes.reserve(capacity);
+        m_prefaulter.start(m_bytes.data() + end, static_cast<std::size_t>(m_bytes.capacity() - end));
         return true;
     }
 
@@ -198,6 +204,8 @@ private:
     qint64 m_recordCount = 0;
     qint64 m_keyBytes = 0;
     RecordBytes m_bytes;
+    // Stopped before the bytes move or go.
+    Prefaulter m_prefaulter;
     ReadResult m_result;
 };
 

@@ -132,6 +132,7 @@ private slots:
     void loadNameNotUtf8_asTheDialogHandsItOver();
     void loadSecondFile_replacesFirst();
     void loadDuplicateNames_keepsBothInFileOrder();
+    void loadLibraryOfManyMegabytes_keepsEveryRecord();
     void loadEveryByteValue_decodesAsWindows1252();
     void loadLongField_readsCountAsUnsigned_data();
     void loadLongField_readsCountAsUnsigned();
@@ -330,6 +331,34 @@ void LibraryLoadingTest::loadDuplicateNames_keepsBothInFileOrder()
              (QStringList{QStringLiteral("Dup"), QStringLiteral("Other"), QStringLiteral("Dup")}));
     QCOMPARE(table.description(0), QStringLiteral("first"));
     QCOMPARE(table.description(2), QStringLiteral("second"));
+}
+
+// Large enough that the memory ahead of the read is faulted in on other threads while
+// it is read: no record loses a byte to them.
+void LibraryLoadingTest::loadLibraryOfManyMegabytes_keepsEveryRecord()
+{
+    LibraryBytes library;
+    QList<QStringList> expected;
+    for (int index = 0; index < 30000; ++index) {
+        const QByteArray number = QByteArray::number(index);
+        const LibraryBytes::RawFields fields = {number,
+                                                "Category" + QByteArray::number(index % 97),
+                                                "Function" + number,
+                                                QByteArray(800 + index % 200, char('a' + index % 26)),
+                                                ("Function" + number + "(x)\r\n").repeated(3),
+                                                {}};
+        library.addRaw(fields);
+        QStringList texts;
+        for (const QByteArray &field : fields)
+            texts.append(QString::fromLatin1(field));
+        expected.append(texts);
+    }
+    const QByteArray bytes = library.bytes();
+    QVERIFY2(bytes.size() > 24 << 20, qPrintable(QString::number(bytes.size())));
+
+    QVERIFY(load(bytes));
+
+    QCOMPARE(recordsOf(*m_library.table()), expected);
 }
 
 void LibraryLoadingTest::loadEveryByteValue_decodesAsWindows1252()

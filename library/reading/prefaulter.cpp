@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "library/reading/prefaulter.h"
+
+#include "library/platform/system_calls.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// One huge page: each thread faults in whole ones.
+constexpr std::size_t kPiece = 2 << 20;
+// Below this, starting threads costs more than they save.
+constexpr std::size_t kWorthThreads = 4 * kPiece;
+// Clearing pages is bound by memory's bandwidth, which a few cores fill.
+constexpr unsigned kMostThreads = 4;
+
+// Never more threads than cores, the reading thread's among them.
+unsigned threadCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+}
+
+} // namespace
+
+void Prefaulter::start(char *data, std::size_t length) noexcept
+{
+    stop();
+    if (length < kWorthThreads)
+        return;
+    m_data = data;
+    m_length = length;
+    m_pieces = (length + kPiece - 1) / kPiece;
+    m_nextPiece = 0;
+    m_stopped = false;
+    try {
+        for (unsigned thread = 0, count = threadCount(); thread < count; ++thread)
+            m_threads.emplace_back([this] { faultIn(); });
+    } catch (const std::exception &) {
+        // As many threads as could be had, if any.
+    }
+}
+
+void Prefaulter::stop() noexcept
+{
+    m_stopped = true;
+    for (std::thread &thread : m_threads)
+        thread.join();
+    m_threads.clear();
+}
+
+// A piece the system cannot supply ends the faulting in: the read that meets it then fails
+// as it would have without it.
+void Prefaulter::faultIn() noexcept
+{
+    while (!m_stopped.load(std::memory_order_relaxed)) {
+        const std::size_t piece = m_nextPiece.fetch_add(1, std::memory_order_relaxed);
+        if (piece >= m_pieces)
+            return;
+        const std::size_t offset = piece * kPiece;
+        if (!SystemCalls::prefault(m_data + offset, std::min(kPiece, m_length - offset))) {
+            m_stopped = true;
+            return;
+        }
+    }
+}
