@@ -2,6 +2,7 @@
 #include "library/reading/library_reader.h"
 
 #include "library/reading/prefaulter.h"
+#include "library/reading/read_ahead.h"
 
 #include "library/table/category_index.h"
 #include "library/words/counted_words.h"
@@ -25,6 +26,9 @@ constexpr int kNameField = 2;
 // Reads come in pieces of this size, so that each piece is walked while it is still in
 // the processor's cache.
 constexpr qint64 kReadPiece = 1 << 20;
+// A smaller source is read on the reader's own thread: a thread would cost more than it
+// saves, and a fuzzer reads a great many small ones.
+constexpr qint64 kReadAheadFrom = 8 * kReadPiece;
 
 class Reader {
 public:
@@ -142,9 +146,9 @@ private:
         m_keyBytes = contents.nameKeys.bytes();
     }
 
-    // Makes the bytes up to end readable, reading ahead no further than the records are
-    // certain to reach (laterBytes more). False, with the failure noted, when the source
-    // cannot supply them.
+    // Makes the bytes up to end readable, and reads on ahead no further than the records
+    // are certain to reach (laterBytes more). False, with the failure noted, when the
+    // source cannot supply them.
     bool reach(qint64 end, qint64 laterBytes, qint64 record, qint64 recordCount)
     {
         if (end <= m_bytes.size())
@@ -156,23 +160,51 @@ private:
             return false;
         }
         const qint64 certain = std::min(m_size, end + laterBytes);
-        return fill(std::max(end, std::min(certain, m_bytes.size() + kReadPiece)));
+        if (m_ahead.pending() && !took(m_bytes.size(), m_aheadEnd, m_ahead.wait()))
+            return false;
+        if (end > m_bytes.size() && !fill(std::max(end, std::min(certain, m_bytes.size() + kReadPiece))))
+            return false;
+        return readAhead(certain);
     }
 
     bool fill(qint64 end)
+    {
+        if (!mayRead(end))
+            return false;
+        const qint64 start = m_bytes.size();
+        return took(start, end, m_source.readAt(start, m_bytes.data() + start, end - start));
+    }
+
+    // A large source's next piece is read on another thread while this one is walked.
+    bool readAhead(qint64 certain)
+    {
+        const qint64 start = m_bytes.size();
+        const qint64 end = std::min(certain, start + kReadPiece);
+        if (m_size < kReadAheadFrom || end <= start)
+            return true;
+        if (!mayRead(end))
+            return false;
+        if (m_ahead.start(start, m_bytes.data() + start, end - start))
+            m_aheadEnd = end;
+        return true;
+    }
+
+    // Before each piece: the progress may stop the read, and the room must hold it.
+    bool mayRead(qint64 end)
     {
         if (m_progress && !m_progress->carryOn(m_bytes.size(), m_size)) {
             note(ReadResult::Failure::Cancelled, ViewerText::tr("the load was cancelled"));
             return false;
         }
-        if (!reserve(end))
-            return false;
-        const qint64 start = m_bytes.size();
-        m_bytes.resize(end);
-        const qint64 read = m_source.readAt(start, m_bytes.data() + start, end - start);
+        return reserve(end);
+    }
+
+    // Whether a read of the bytes from start to end gave them all; the failure noted when not.
+    bool took(qint64 start, qint64 end, qint64 read)
+    {
+        m_bytes.resize(start + std::clamp<qint64>(read, 0, end - start));
         if (read == end - start)
             return true;
-        m_bytes.resize(start + std::max<qint64>(read, 0));
         if (read < 0)
             note(ReadResult::Failure::Unreadable, m_source.errorString());
         else
@@ -204,8 +236,11 @@ private:
     qint64 m_recordCount = 0;
     qint64 m_keyBytes = 0;
     RecordBytes m_bytes;
-    // Stopped before the bytes move or go.
+    // Both stopped before the bytes move or go; the room grows only while no piece is read
+    // ahead.
     Prefaulter m_prefaulter;
+    ReadAhead m_ahead{m_source};
+    qint64 m_aheadEnd = 0;
     ReadResult m_result;
 };
 

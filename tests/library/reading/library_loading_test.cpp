@@ -146,6 +146,7 @@ private slots:
     void loadImpossibleHeader_failsWithoutLargeAllocation();
     void loadUnreadableFile_failsWithMessage_data();
     void loadUnreadableFile_failsWithMessage();
+    void loadFileThatShrinks_failsCleanly_data();
     void loadFileThatShrinks_failsCleanly();
 
     void loadOneRecordBeforeHugeSparseTail_readsOnlyTheRecord();
@@ -522,9 +523,20 @@ void LibraryLoadingTest::loadUnreadableFile_failsWithMessage()
     QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
 
+void LibraryLoadingTest::loadFileThatShrinks_failsCleanly_data()
+{
+    QTest::addColumn<QByteArray>("whole");
+    QTest::newRow("read here") << bytesOf(threeRecords());
+    // Large enough that its pieces are read ahead on another thread.
+    LibraryBytes large;
+    for (int index = 0; index < 200; ++index)
+        large.addRaw({QByteArray(), "C", "f" + QByteArray::number(index), QByteArray(60000, 'd'), {}, {}});
+    QTest::newRow("read ahead") << large.bytes();
+}
+
 void LibraryLoadingTest::loadFileThatShrinks_failsCleanly()
 {
-    const QByteArray whole = bytesOf(threeRecords());
+    QFETCH(QByteArray, whole);
     const QString fileName = writeFile(whole);
     LibraryFile::Opened opened = LibraryFile::open(fileName);
     QVERIFY(opened.file);

@@ -16,6 +16,7 @@ class ReadProgressTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void read_reportsEveryPieceBeforeReadingIt_data();
     void read_reportsEveryPieceBeforeReadingIt();
     void readStopped_failsAsCancelledWithoutTable_data();
     void readStopped_failsAsCancelledWithoutTable();
@@ -42,28 +43,39 @@ private:
     int m_stopAt;
 };
 
-// About 2.6 MB: the reader takes it in a few pieces.
-QByteArray severalPieces()
+// Records of 64 KiB: 40 are about 2.6 MB, which the reader takes in a few pieces on its
+// own thread; 160, more than 10 MB, it reads ahead on another while it walks them.
+constexpr int kReadHere = 40;
+constexpr int kReadAhead = 160;
+
+QByteArray severalPieces(int records = kReadHere)
 {
     LibraryBytes library;
-    for (int index = 0; index < 40; ++index)
-        library.add(
-            {{}, QStringLiteral("C"), QStringLiteral("f%1").arg(index), QString(65535, u'd'), {}, {}});
+    for (int index = 0; index < records; ++index)
+        library.addRaw({QByteArray(), "C", "f" + QByteArray::number(index), QByteArray(65535, 'd'), {}, {}});
     return library.bytes();
 }
 
 } // namespace
 
+void ReadProgressTest::read_reportsEveryPieceBeforeReadingIt_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("read here") << kReadHere;
+    QTest::newRow("read ahead") << kReadAhead;
+}
+
 void ReadProgressTest::read_reportsEveryPieceBeforeReadingIt()
 {
-    const QByteArray bytes = severalPieces();
+    QFETCH(int, records);
+    const QByteArray bytes = severalPieces(records);
     MemorySource source(bytes);
     NotedProgress progress;
 
     const ReadResult result = readLibrary(source, {}, &progress);
 
     QVERIFY(result.table);
-    QCOMPARE(result.table->size(), 40);
+    QCOMPARE(result.table->size(), records);
     QVERIFY2(progress.reads.size() >= 3, qPrintable(QString::number(progress.reads.size())));
     QCOMPARE(progress.reads.first(), 0);
     QVERIFY(std::is_sorted(progress.reads.cbegin(), progress.reads.cend()));
@@ -73,16 +85,19 @@ void ReadProgressTest::read_reportsEveryPieceBeforeReadingIt()
 
 void ReadProgressTest::readStopped_failsAsCancelledWithoutTable_data()
 {
+    QTest::addColumn<int>("records");
     QTest::addColumn<int>("stopAt");
-    QTest::newRow("before the header") << 1;
-    QTest::newRow("before the first records") << 2;
-    QTest::newRow("halfway") << 3;
+    QTest::newRow("before the header") << kReadHere << 1;
+    QTest::newRow("before the first records") << kReadHere << 2;
+    QTest::newRow("halfway") << kReadHere << 3;
+    QTest::newRow("halfway, a piece read ahead") << kReadAhead << 6;
 }
 
 void ReadProgressTest::readStopped_failsAsCancelledWithoutTable()
 {
+    QFETCH(int, records);
     QFETCH(int, stopAt);
-    const QByteArray bytes = severalPieces();
+    const QByteArray bytes = severalPieces(records);
     MemorySource source(bytes);
     NotedProgress progress(stopAt);
 
