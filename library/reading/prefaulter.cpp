@@ -10,15 +10,14 @@ namespace {
 
 // One huge page: each thread faults in whole ones.
 constexpr std::size_t kPiece = 2 << 20;
-// Below this, starting threads costs more than they save.
-constexpr std::size_t kWorthThreads = 4 * kPiece;
 // Clearing pages is bound by memory's bandwidth, which a few cores fill.
 constexpr unsigned kMostThreads = 4;
 
-// Never more threads than cores, the reading thread's among them.
-unsigned threadCount()
+// Never more threads than cores, the reading thread's among them, nor than pieces.
+unsigned threadCount(std::size_t pieces)
 {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+    return static_cast<unsigned>(std::min<std::size_t>(cores, pieces));
 }
 
 } // namespace
@@ -26,7 +25,8 @@ unsigned threadCount()
 void Prefaulter::start(char *data, std::size_t length) noexcept
 {
     stop();
-    if (length < kWorthThreads)
+    // Less than a piece costs more to start a thread for than it saves.
+    if (length < kPiece)
         return;
     m_data = data;
     m_length = length;
@@ -34,7 +34,7 @@ void Prefaulter::start(char *data, std::size_t length) noexcept
     m_nextPiece = 0;
     m_stopped = false;
     try {
-        for (unsigned thread = 0, count = threadCount(); thread < count; ++thread)
+        for (unsigned thread = 0, count = threadCount(m_pieces); thread < count; ++thread)
             m_threads.emplace_back([this] { faultIn(); });
     } catch (const std::exception &) {
         // As many threads as could be had, if any.

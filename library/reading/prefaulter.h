@@ -20,8 +20,7 @@ public:
     ~Prefaulter() { stop(); }
 
     // Starts faulting in length bytes at data, in order, after stopping what went on before.
-    // Too little to be worth a thread, or no thread to be had, and the read faults its pages
-    // in itself.
+    // Less than a piece, or no thread to be had, and the read faults its pages in itself.
     void start(char *data, std::size_t length) noexcept;
     // Stops once the pieces being faulted in now are done, and waits for them.
     void stop() noexcept;
