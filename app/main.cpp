@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     PlatformFailureGuard platformFailure;
     QApplication application(argc, argv);
     platformFailure.started();
-    presentAsInstalledProgram();
     auto program = std::make_unique<ViewerProgram>();
+    presentAsInstalledProgram(program->window());
     const int status = program->run();
     // Once the loop has ended every window is gone and nothing is left to save: freeing
     // a library of a million functions record by record would only keep the process

@@ -23,12 +23,22 @@ class DesktopIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { presentAsInstalledProgram(); }
+    void initTestCase();
 
     void desktopFileName_isTheInstalledEntrysName();
     void windows_showTheProgramsIcon_data();
     void windows_showTheProgramsIcon();
 };
+
+// The icon comes once the first window has painted.
+void DesktopIdentityTest::initTestCase()
+{
+    QWidget first;
+    presentAsInstalledProgram(first);
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+    first.show();
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+}
 
 void DesktopIdentityTest::desktopFileName_isTheInstalledEntrysName()
 {
