@@ -7,15 +7,15 @@
 #include <QRandomGenerator>
 #include <QVarLengthArray>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t kFirstSlotCount = 64;
 
-std::size_t seededQtHash(QStringView characters, std::size_t seed)
+std::size_t seededQtHash(QByteArrayView bytes, std::size_t seed)
 {
-    return qHash(characters, seed);
+    return qHash(bytes, seed);
 }
 
 } // namespace
@@ -29,18 +29,9 @@ CategoryIndex::CategoryIndex(Hash hash, std::size_t seed)
 {
 }
 
-// The bytes' characters are hashed, so that a name and its bytes in the file agree.
 quint32 CategoryIndex::hashOfBytes(QByteArrayView bytes) const
 {
-    QVarLengthArray<char16_t, 256> characters(bytes.size());
-    std::transform(bytes.begin(), bytes.end(), characters.begin(),
-                   [](char byte) { return decodeWindows1252Byte(static_cast<unsigned char>(byte)); });
-    return hashOfName(QStringView(characters.constData(), characters.size()));
-}
-
-quint32 CategoryIndex::hashOfName(QStringView name) const
-{
-    return static_cast<quint32>(m_hash(name, m_seed));
+    return static_cast<quint32>(m_hash(bytes, m_seed));
 }
 
 int CategoryIndex::intern(QByteArrayView bytes)
@@ -62,9 +53,19 @@ int CategoryIndex::intern(QByteArrayView bytes)
     return slot.index;
 }
 
+// A name that Windows-1252 cannot spell is no category of a file's.
 std::optional<int> CategoryIndex::find(const QString &name) const
 {
-    const std::size_t at = slotOf(hashOfName(name), [&](const QString &listed) { return listed == name; });
+    QVarLengthArray<char, 256> bytes(name.size());
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const std::optional<unsigned char> byte = encodeWindows1252(name[at].unicode());
+        if (!byte)
+            return std::nullopt;
+        bytes[at] = static_cast<char>(*byte);
+    }
+    const QByteArrayView spelled(bytes.constData(), bytes.size());
+    const std::size_t at =
+        slotOf(hashOfBytes(spelled), [&](const QString &listed) { return listed == name; });
     if (m_slots[at].index < 0)
         return std::nullopt;
     return m_slots[at].index;

@@ -3,7 +3,6 @@
 
 #include <QByteArrayView>
 #include <QStringList>
-#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -17,8 +16,9 @@
 // every lookup walk the whole table.
 class CategoryIndex {
 public:
-    // Hashes the characters of a category under a seed.
-    using Hash = std::size_t (*)(QStringView characters, std::size_t seed);
+    // Hashes the Windows-1252 bytes of a category under a seed: the bytes as the file holds
+    // them, so that reading a record hashes them as they are, without decoding them.
+    using Hash = std::size_t (*)(QByteArrayView bytes, std::size_t seed);
 
     // Qt's qHash under a seed of its own, drawn at random and never 0: that seed
     // anyone could guess, and qHash leaves its fastest path for it.
@@ -43,7 +43,6 @@ private:
         qint32 index = -1;
     };
     quint32 hashOfBytes(QByteArrayView bytes) const;
-    quint32 hashOfName(QStringView name) const;
     template <typename Equals> std::size_t slotOf(quint32 hash, Equals equals) const;
     void grow();
     void place(const Slot &slot);

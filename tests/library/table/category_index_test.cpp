@@ -7,13 +7,13 @@
 
 namespace {
 
-// The hash a table might use without a seed, over the characters of a name.
-std::size_t unseededHash(QStringView characters, std::size_t)
+// The hash a table might use without a seed, over the bytes of a name.
+std::size_t unseededHash(QByteArrayView bytes, std::size_t)
 {
-    return unseededFnv1a(characters.toLatin1());
+    return unseededFnv1a(bytes);
 }
 
-std::size_t sameHashForAll(QStringView, std::size_t)
+std::size_t sameHashForAll(QByteArrayView, std::size_t)
 {
     return 7;
 }
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(CategoryIndex::Hash, hash);
         QFETCH(QByteArrayList, names);
-        QCOMPARE(hash(QString::fromLatin1(names[0]), 0), hash(QString::fromLatin1(names[1]), 0));
+        QCOMPARE(hash(names[0], 0), hash(names[1], 0));
         CategoryIndex index(hash);
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(index.intern(names[i]), i);
