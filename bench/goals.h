@@ -13,9 +13,13 @@
 //   per_limit      - a time against the most it may take (a list action 16 ms at 1M
 //                    records, 50 at 3M, 150 at 10M; navigation 2 ms; File > Load 20 ms
 //                    at 10k): ≤ 1;
-//   per_read_floor - File > Load against reading the file into fresh memory: ≤ 2 from 100k;
+//   per_read_floor - File > Load against reading the file into fresh memory: ≤ 1.5 from
+//                    100k;
+//   second_per_first
+//                  - a second File > Load over the first against the first: ≤ 1.3 at 10M;
 //   first_peak_per_file, second_peak_per_file
 //                  - peak memory against the file: ≤ 1.2 first load, ≤ 2.3 second load;
+//   per_floor      - also the start-up against a one-label Qt Widgets program's: ≤ 1.1;
 //   extra_MiB      - steady memory after a small load over a big one, beyond a fresh
 //                    start's: ≤ 50.
 inline constexpr double kNavigationMs = 2.0;

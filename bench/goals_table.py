@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Prints the goals of a benchmark run as a Markdown table: each as the ratio the run
-measured beside the most it may be. Reads the JSON of --benchmark_out=FILE
---benchmark_out_format=json; medians where the run repeated a case. Given two runs (the
-code before a change and after it, run one after the other), shows both.
+"""Prints the goals of a benchmark run as Markdown tables: first every goal, each the worst
+case of its size beside the most it may be, then the figures of each family of cases. Reads
+the JSON of --benchmark_out=FILE --benchmark_out_format=json; medians where the run repeated
+a case. Given the runs of the code before a change as well (run one after the other), shows
+both. Every table of docs/performance.md that a run measures comes from here.
 
 Usage: goals_table.py [--before BEFORE.json... --] RUN.json..."""
 
@@ -11,28 +12,58 @@ import json
 import re
 import sys
 
-# (case pattern, counter, most it may be, the goal in words).
+# (case pattern, counter, most it may be, the goal in words). A case's records are the first
+# number in its name; a goal is judged by its worst case of each size.
 GOALS = [
-    (r"^(Action|Keystroke)_Window/", "per_floor", 3.0, "list action / floor (8-bit scan + repaint)"),
-    (r"^(Action|Keystroke)_Window/", "per_limit", 1.0, "list action / 16, 50, 150 ms at 1M, 3M, 10M"),
-    (r"^Navigate_Window/", "per_limit", 1.0, "navigation / 2 ms"),
-    (r"^FileLoad_FreshProcess/(?!10000$)", "per_read_floor", 2.0, "File > Load / read floor"),
-    (r"^FileLoad_FreshProcess/", "per_limit", 1.0, "File > Load / 20 ms at 10k"),
+    (r"^(Action|Keystroke)_Window/", "per_floor", 3.0, "list action ≤ 3 × its floor (8-bit scan + repaint)"),
+    (r"^(Action|Keystroke)_Window/", "per_limit", 1.0, "list action ≤ 16, 50, 150 ms at 1M, 3M, 10M"),
+    (r"^Navigate_Window/", "per_limit", 1.0, "click, Down, Page Down, End, wheel ≤ 2 ms"),
+    (r"^FileLoad_FreshProcess/", "per_limit", 1.0, "File > Load ≤ 20 ms at 10k"),
+    (r"^FileLoad_FreshProcess/(?!10000$)", "per_read_floor", 1.5, "File > Load ≤ 1.5 × the read floor"),
+    (r"^FileLoad_FreshProcess/10000000$", "second_per_first", 1.3, "second load ≤ 1.3 × the first at 10M"),
     # Below a million records the process's own start outweighs the file.
-    (r"^FileLoad_FreshProcess/\d{7,}$", "first_peak_per_file", 1.2, "peak memory, first load / file"),
-    (r"^FileLoad_FreshProcess/\d{7,}$", "second_peak_per_file", 2.3, "peak memory, second load / file"),
-    (r"^FileLoad_SmallOverBig/", "extra_MiB", 50.0, "steady MiB after small over big, beyond a fresh start"),
-    (r"^LongMatch_Repaint/65535", "per_unsearched", 2.0, "long-match repaint / without a search"),
+    (r"^FileLoad_FreshProcess/\d{7,}$", "first_peak_per_file", 1.2, "peak memory of a first load ≤ 1.2 × the file"),
+    (r"^FileLoad_FreshProcess/\d{7,}$", "second_peak_per_file", 2.3, "peak memory of a second load ≤ 2.3 × the file"),
+    (r"^FileLoad_SmallOverBig/", "extra_MiB", 50.0, "steady MiB after a small load over a big one, beyond a fresh start"),
+    (r"^LongMatch_Repaint/65535", "per_unsearched", 2.0, "long-match repaint ≤ 2 × the same rows without a search"),
+    (r"^StartUp_FreshProcess", "per_floor", 1.1, "start-up ≤ 1.1 × a one-label Qt Widgets program"),
 ]
 
-# Figures shown beside the ratio, where the case has them.
-BESIDE = ["floor_ms", "map_floor_ms", "read_floor_ms", "per_map_floor", "second_ms", "second_per_first",
-          "unsearched_ms", "steady_MiB", "fresh_MiB"]
+# (title, case pattern, columns): each column a header and a counter ("real_time" for the
+# case's own time in ms), one row per case.
+FIGURES = [
+    ("File > Load and memory", r"^FileLoad_FreshProcess/", [
+        ("file MiB", "file_MiB"), ("map floor ms", "map_floor_ms"), ("read floor ms", "read_floor_ms"),
+        ("File > Load ms", "real_time"), ("× read floor (≤ 1.5)", "per_read_floor"),
+        ("× map floor", "per_map_floor"), ("second load ms", "second_ms"),
+        ("second × first", "second_per_first"), ("peak first × file (≤ 1.2)", "first_peak_per_file"),
+        ("peak second × file (≤ 2.3)", "second_peak_per_file")]),
+    ("A small load over a big one", r"^FileLoad_SmallOverBig/", [
+        ("small load ms", "real_time"), ("steady MiB", "steady_MiB"), ("fresh start MiB", "fresh_MiB"),
+        ("beyond a fresh start, MiB (≤ 50)", "extra_MiB")]),
+    ("Start-up, exec to the first frame", r"^StartUp_FreshProcess", [
+        ("viewer ms", "real_time"), ("one-label program ms", "floor_ms"), ("× floor (≤ 1.1)", "per_floor")]),
+    ("List actions", r"^(Action|Keystroke)_Window/", [
+        ("ms", "real_time"), ("floor ms", "floor_ms"), ("× floor", "per_floor"), ("× limit", "per_limit")]),
+    ("Moving in the function list", r"^Navigate_Window/", [("ms", "real_time"), ("× 2 ms", "per_limit")]),
+]
 
 
 def case_name(benchmark):
     name = benchmark.get("run_name", benchmark["name"])
     return re.sub(r"/(iterations:\d+|repeats:\d+|manual_time)", "", name)
+
+
+def records(name):
+    found = re.search(r"/(\d+)(/|$)", name)
+    return int(found.group(1)) if found else 0
+
+
+# What tells a case from the others of its family and size: "Action_Window/FirstInStr/1000000"
+# => "FirstInStr"; nothing for a family of one case a size.
+def label(name):
+    parts = name.split("/")[1:]
+    return "/".join(part for part in parts if part != str(records(name)))
 
 
 def chosen_runs(paths):
@@ -50,35 +81,66 @@ def chosen_runs(paths):
     return runs
 
 
-def figure(run, counter):
-    return f"{run[counter]:.3g}" if run and counter in run else "–"
+def value(run, counter):
+    if not run:
+        return None
+    if counter == "real_time":
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
+        return run["real_time"] * scale
+    return run.get(counter)
 
 
-def beside(run):
-    return ", ".join(f"{key} {run[key]:.3g}" for key in BESIDE if key in run)
+def shown(number):
+    if number is None:
+        return "–"
+    return f"{number:,.0f}" if abs(number) >= 1000 else f"{number:.3g}"
+
+
+# "before → after" where a run of the code before is given.
+def cell(before, after, counter):
+    now = shown(value(after, counter))
+    return now if before is None else f"{shown(value(before, counter))} → {now}"
+
+
+def print_goals(before, after):
+    then = "before | " if before else ""
+    print(f"| goal | records | {then}after | met |")
+    print("|---|---:|" + ("---:|" if before else "") + "---:|---|")
+    for pattern, counter, most, words in GOALS:
+        worst = {}
+        for name, run in after.items():
+            if re.search(pattern, name) and counter in run:
+                size = records(name)
+                if size not in worst or run[counter] > after[worst[size]][counter]:
+                    worst[size] = name
+        for size in sorted(worst):
+            name = worst[size]
+            ratio = shown(after[name][counter]) + (f" ({label(name)})" if label(name) else "")
+            met = "yes" if after[name][counter] <= most else "**no**"
+            old = f"{shown(value(before.get(name), counter))} | " if before else ""
+            print(f"| {words} | {size:,} | {old}{ratio} | {met} |")
+
+
+def print_figures(before, after):
+    for title, pattern, columns in FIGURES:
+        names = sorted((name for name in after if re.search(pattern, name)), key=lambda n: (records(n), n))
+        if not names:
+            continue
+        print(f"\n### {title}\n")
+        labelled = any(label(name) for name in names)
+        print("| records | " + ("case | " if labelled else "") + " | ".join(header for header, _ in columns) + " |")
+        print("|---:|" + ("---|" if labelled else "") + "---:|" * len(columns))
+        for name in names:
+            cells = [cell(before.get(name) if before else None, after[name], counter) for _, counter in columns]
+            case = f"{label(name)} | " if labelled else ""
+            print(f"| {records(name):,} | {case}" + " | ".join(cells) + " |")
 
 
 def main(before_paths, after_paths):
     before = chosen_runs(before_paths)
     after = chosen_runs(after_paths)
-    if before:
-        print("| goal | case | before ms | before ratio | after ms | after ratio | most | met after | after, beside |")
-        print("|---|---|---:|---:|---:|---:|---:|---|---|")
-    else:
-        print("| goal | case | time ms | ratio | most | met | beside |")
-        print("|---|---|---:|---:|---:|---|---|")
-    for pattern, counter, most, words in GOALS:
-        for name, run in after.items():
-            if not re.search(pattern, name) or counter not in run:
-                continue
-            met = "yes" if run[counter] <= most else "**no**"
-            now = f"{run['real_time']:.3g} | {run[counter]:.3g}"
-            if before:
-                old = before.get(name)
-                then = f"{figure(old, 'real_time')} | {figure(old, counter)}"
-                print(f"| {words} | {name} | {then} | {now} | {most:g} | {met} | {beside(run)} |")
-            else:
-                print(f"| {words} | {name} | {now} | {most:g} | {met} | {beside(run)} |")
+    print_goals(before, after)
+    print_figures(before, after)
 
 
 if __name__ == "__main__":

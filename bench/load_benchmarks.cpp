@@ -114,6 +114,7 @@ void FileLoad_FreshProcess(benchmark::State &state)
         return benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
     };
     const double fileMiB = libraryFileSize(records, kFewCategories) / kMiB * state.iterations();
+    state.counters["file_MiB"] = libraryFileSize(records, kFewCategories) / kMiB;
     state.counters["map_floor_ms"] = average(1e3 * sums.mapFloor);
     state.counters["read_floor_ms"] = average(1e3 * sums.readFloor);
     state.counters["per_map_floor"] = sums.first / sums.mapFloor;
