@@ -87,6 +87,14 @@ private:
     // What the table takes with this many bytes of records, against what the system could
     // give when the read began; false, with the failure noted, when it is more. Each
     // record costs its bytes, its name's key and the table's own cost per record.
+    //
+    // What a load allocates, all of it checked here before it is taken: the room for the
+    // records' bytes, which grows by doubling up to the file's size and is faulted in as
+    // soon as it is taken (the read and the faulting in run ahead to its end), so that it
+    // is resident up to its capacity until it is squeezed to what was read; the names'
+    // keys, which grow by doubling as the names are read; the columns of
+    // FunctionTable::memoryForRecords(), taken whole at the start. The categories' names
+    // come on top. While the room is taken the old table is still held.
     bool memoryAllows(qint64 recordBytes)
     {
         const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount);
