@@ -25,16 +25,17 @@ std::atomic<bool> refusingLaterOnes = false;
 
 } // namespace
 
-// GCC says so with a macro of its own, clang only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define VFV_ADDRESS_SANITIZER 1
+// Address and thread sanitizers own malloc. GCC says so with macros of its own, clang only
+// through __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VFV_SANITIZER_MALLOC 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VFV_ADDRESS_SANITIZER 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VFV_SANITIZER_MALLOC 1
 #endif
 #endif
 
-#if defined(VFV_ADDRESS_SANITIZER)
+#if defined(VFV_SANITIZER_MALLOC)
 
 // The sanitizer owns malloc; it reports every allocation to a hook instead.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void *, std::size_t),
