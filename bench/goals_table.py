@@ -59,6 +59,11 @@ def records(name):
     return int(found.group(1)) if found else 0
 
 
+# A case without a library, the start-up, has no records.
+def shown_records(size):
+    return f"{size:,}" if size else "–"
+
+
 # What tells a case from the others of its family and size: "Action_Window/FirstInStr/1000000"
 # => "FirstInStr"; nothing for a family of one case a size.
 def label(name):
@@ -118,7 +123,7 @@ def print_goals(before, after):
             ratio = shown(after[name][counter]) + (f" ({label(name)})" if label(name) else "")
             met = "yes" if after[name][counter] <= most else "**no**"
             old = f"{shown(value(before.get(name), counter))} | " if before else ""
-            print(f"| {words} | {size:,} | {old}{ratio} | {met} |")
+            print(f"| {words} | {shown_records(size)} | {old}{ratio} | {met} |")
 
 
 def print_figures(before, after):
@@ -133,7 +138,7 @@ def print_figures(before, after):
         for name in names:
             cells = [cell(before.get(name) if before else None, after[name], counter) for _, counter in columns]
             case = f"{label(name)} | " if labelled else ""
-            print(f"| {records(name):,} | {case}" + " | ".join(cells) + " |")
+            print(f"| {shown_records(records(name))} | {case}" + " | ".join(cells) + " |")
 
 
 def main(before_paths, after_paths):
