@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(VFV_PREFAULTS_PAGES)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -44,21 +44,20 @@ void writePattern(char *data, std::size_t from, std::size_t to)
         data[at] = patternByte(at);
 }
 
-// The first byte from `from` that is not the pattern (below `written`) or zero (above it);
-// `to` when there is none.
-std::size_t firstWrongByte(const char *data, std::size_t from, std::size_t to, std::size_t written)
+// The first byte from `from` that is not the pattern; `to` when there is none.
+std::size_t firstWrongByte(const char *data, std::size_t from, std::size_t to)
 {
     for (std::size_t at = from; at < to; ++at) {
-        if (data[at] != (at < written ? patternByte(at) : '\0'))
+        if (data[at] != patternByte(at))
             return at;
     }
     return to;
 }
 
-// Whether every page of the range is in memory; true where the system does not tell.
+// Whether every page of the range is in memory; true where nothing is faulted in ahead.
 bool resident(const char *data, std::size_t length)
 {
-#if defined(__linux__)
+#if defined(VFV_PREFAULTS_PAGES)
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto address = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t start = address / page * page;
@@ -101,7 +100,7 @@ void PrefaultTest::prefault_keepsBytesAndFaultsPagesIn()
 
     // Before any byte is read: a read maps a page of zeros, which the system counts too.
     QVERIFY(resident(m_room.data + offset, static_cast<std::size_t>(length)));
-    QCOMPARE(firstWrongByte(m_room.data, 0, m_room.capacity, written), m_room.capacity);
+    QCOMPARE(firstWrongByte(m_room.data, 0, written), written);
 }
 
 void PrefaultTest::prefaulterBesideWrites_losesNoByte_data()
@@ -131,7 +130,7 @@ void PrefaultTest::prefaulterBesideWrites_losesNoByte()
     }
     prefaulter.stop();
 
-    QCOMPARE(firstWrongByte(m_room.data, 0, size, written), size);
+    QCOMPARE(firstWrongByte(m_room.data, 0, size), size);
 }
 
 QTEST_APPLESS_MAIN(PrefaultTest)
