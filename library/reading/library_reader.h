@@ -38,6 +38,8 @@ using AvailableMemory = std::function<std::optional<qint64>()>;
 // what memory is available before it is taken. Throws what the allocator or Qt throws
 // (std::bad_alloc when memory runs out all the same); nothing outside the result is
 // changed then. The progress, when given, hears of every piece before it is read and
-// can stop the read there.
+// can stop the read there. A large source is read on a thread of its own and its memory
+// faulted in on a few more, never more than the cores; none outlives the call, which
+// returns once a read in flight has (a stuck read holds it, as it would hold one thread).
 ReadResult readLibrary(ByteSource &source, const AvailableMemory &availableMemory = {},
                        LoadProgress *progress = nullptr);
