@@ -5,7 +5,6 @@
 
 #include "library/platform/system_calls.h"
 
-#include <atomic>
 #include <cerrno>
 
 #include <sys/mman.h>
@@ -27,22 +26,24 @@ std::size_t wholePages(std::size_t bytes)
     return (bytes + pageSize() - 1) / pageSize() * pageSize();
 }
 
-// An older kernel refuses the advice it does not know; then it is not asked again.
-std::atomic<bool> populateKnown = true;
+// An older kernel refuses the advice it does not know; then it is not asked again. Several
+// threads fault in at once: the flag and the pages are written with the compiler's atomic
+// built-ins, which need no header of the C++ library.
+bool populateKnown = true;
 
 bool populate(char *start, std::size_t length)
 {
 #ifdef MADV_POPULATE_WRITE
-    if (populateKnown.load(std::memory_order_relaxed)) {
+    if (__atomic_load_n(&populateKnown, __ATOMIC_RELAXED)) {
         if (::madvise(start, length, MADV_POPULATE_WRITE) == 0)
             return true;
         if (errno != EINVAL)
             return false;
-        populateKnown.store(false, std::memory_order_relaxed);
+        __atomic_store_n(&populateKnown, false, __ATOMIC_RELAXED);
     }
 #endif
     for (std::size_t at = 0; at < length; at += pageSize())
-        std::atomic_ref<char>(start[at]).fetch_or(0, std::memory_order_relaxed);
+        __atomic_fetch_or(start + at, 0, __ATOMIC_RELAXED);
     return true;
 }
 
