@@ -13,11 +13,16 @@ constexpr std::size_t kPiece = 2 << 20;
 // Clearing pages is bound by memory's bandwidth, which a few cores fill.
 constexpr unsigned kMostThreads = 4;
 
-// Never more threads than cores, the reading thread's among them, nor than pieces.
+// The reading thread and the one reading ahead keep a core each.
+constexpr unsigned kCoresOfTheRead = 2;
+
+// Never more threads than cores, those of the read among them, nor than pieces: on two cores
+// or fewer, none.
 unsigned threadCount(std::size_t pieces)
 {
-    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
-    return static_cast<unsigned>(std::min<std::size_t>(cores, pieces));
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned spare = cores > kCoresOfTheRead ? cores - kCoresOfTheRead : 0;
+    return static_cast<unsigned>(std::min<std::size_t>({kMostThreads, spare, pieces}));
 }
 
 } // namespace

@@ -17,6 +17,9 @@ ReadAhead::~ReadAhead()
 
 bool ReadAhead::start(qint64 offset, char *into, qint64 length) noexcept
 {
+    // One core would only take turns between the two threads.
+    if (std::thread::hardware_concurrency() < 2)
+        return false;
     try {
         if (!m_thread.joinable())
             m_thread = std::thread([this] { serve(); });

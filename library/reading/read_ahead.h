@@ -21,8 +21,8 @@ public:
     // Waits for the read in flight: it writes into memory that is freed next.
     ~ReadAhead();
 
-    // Starts reading length bytes at offset into `into`; false, with nothing started, when
-    // no thread could be had.
+    // Starts reading length bytes at offset into `into`; false, with nothing started, on a
+    // single core or when no thread could be had.
     bool start(qint64 offset, char *into, qint64 length) noexcept;
     bool pending() const { return m_pending; }
     // What ByteSource::readAt gave for the read started last, once it has; what it threw
