@@ -2,10 +2,10 @@
 #pragma once
 
 #include "browser/list_view/list_box.h"
+#include "concurrent_load_runner.h"
 #include "control_adapters.h"
 #include "logic/main_window_logic.h"
 #include "override_busy_cursor.h"
-#include "thread_load_runner.h"
 
 #include <QMainWindow>
 
@@ -62,6 +62,6 @@ private:
     RadioOption m_firstLettersOption;
     ListMatchHighlight m_functionsHighlight;
     OverrideBusyCursor m_busyCursor;
-    ThreadLoadRunner m_loadRunner{*this};
+    ConcurrentLoadRunner m_loadRunner{*this};
     MainWindowLogic m_logic;
 };

@@ -62,17 +62,26 @@ LoadResult FunctionLibrary::LoadLibraryFile(const QString &fileName, LoadProgres
     return commit(prepare(fileName, progress));
 }
 
-// A request too large to make (std::length_error) is memory the table cannot have, as
-// much as one the system refuses.
 PreparedLoad FunctionLibrary::prepare(const QString &fileName, LoadProgress *progress) const
 {
-    try {
-        return readTable(fileName, m_availableMemory ? m_availableMemory : systemAvailableMemory, progress);
-    } catch (const std::length_error &) {
-        return {nullptr, notEnoughMemoryToLoad(fileName)};
-    } catch (const std::exception &failure) {
-        return {nullptr, failedToLoad(fileName, failure)};
-    }
+    return preparer(fileName)(progress);
+}
+
+// A request too large to make (std::length_error) is memory the table cannot have, as
+// much as one the system refuses.
+std::function<PreparedLoad(LoadProgress *)> FunctionLibrary::preparer(const QString &fileName) const
+{
+    return [fileName,
+            availableMemory = m_availableMemory ? m_availableMemory : AvailableMemory(systemAvailableMemory)](
+               LoadProgress *progress) -> PreparedLoad {
+        try {
+            return readTable(fileName, availableMemory, progress);
+        } catch (const std::length_error &) {
+            return {nullptr, notEnoughMemoryToLoad(fileName)};
+        } catch (const std::exception &failure) {
+            return {nullptr, failedToLoad(fileName, failure)};
+        }
+    };
 }
 
 LoadResult FunctionLibrary::commit(PreparedLoad prepared)

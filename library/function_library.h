@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,9 @@ public:
     // any control, so that it can run on another thread while the window goes on. The
     // progress, when given, hears how far the read has come and can stop it.
     [[nodiscard]] PreparedLoad prepare(const QString &fileName, LoadProgress *progress = nullptr) const;
+    // prepare() as a call that holds copies of all it needs, for a thread that may outlive
+    // the library.
+    [[nodiscard]] std::function<PreparedLoad(LoadProgress *)> preparer(const QString &fileName) const;
     // Makes a prepared table the library's, at once; a failed one changes nothing.
     [[nodiscard]] LoadResult commit(PreparedLoad prepared);
 

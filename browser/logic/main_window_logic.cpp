@@ -127,29 +127,28 @@ void MainWindowLogic::txtCatSearch_Change()
     });
 }
 
-// The list operations run whatever happened to the file, on the table there is now. A
-// failure is told once the lists are rebuilt, with the normal cursor back.
+// The list operations run whatever happened to the file, on the table there is now, once
+// the read is over. A load that runs takes no second one, by whatever route it comes.
 void MainWindowLogic::mnuFLoad_Click()
 {
     guarded([this] {
+        if (m_loading)
+            return;
         const std::optional<QString> fileName = ShowOpenDialog();
         if (!fileName || fileName->isEmpty()) {
             listTable();
             return;
         }
-        QString failure;
-        {
-            const BusyCursorGuard busy(m_controls.busyCursor);
-            failure = loadAndList(*fileName);
-        }
-        if (!failure.isEmpty())
-            m_controls.messageBox.showMessage(kApplicationTitle, failure);
+        startLoad(*fileName);
     });
 }
 
 void MainWindowLogic::mnuFQuit_Click()
 {
-    guarded([this] { m_controls.shell.endProgram(); });
+    guarded([this] {
+        abandonLoad();
+        m_controls.shell.endProgram();
+    });
 }
 
 void MainWindowLogic::mnuHAbout_Click()
@@ -159,7 +158,10 @@ void MainWindowLogic::mnuHAbout_Click()
 
 void MainWindowLogic::Form_Unload()
 {
-    guarded([this] { m_controls.shell.endProgram(); });
+    guarded([this] {
+        abandonLoad();
+        m_controls.shell.endProgram();
+    });
 }
 
 // The guard around every handler.
@@ -289,27 +291,73 @@ std::optional<QString> MainWindowLogic::ShowOpenDialog()
     return std::nullopt;
 }
 
+// The table is read and prepared on the load runner's thread, away from the one the
+// window reads; the busy cursor shows until the runner tells the load's end.
+void MainWindowLogic::startLoad(const QString &fileName)
+{
+    m_loading = std::make_unique<BusyCursorGuard>(m_controls.busyCursor);
+    try {
+        m_controls.loadRunner.start(
+            fileName,
+            [prepare = m_library.preparer(fileName)](LoadProgress &progress) { return prepare(&progress); },
+            [this, fileName](LoadRunner::Outcome outcome, const LoadRunner::Result &result) {
+                loadEnded(fileName, outcome, result);
+            });
+    } catch (const std::exception &) {
+        m_loading.reset();
+        throw;
+    }
+}
+
+// Back on the window's thread, the rest of File > Load in its order. Cancelled: nothing
+// changed, and the list operations run as after a cancelled dialog. A failure is told once
+// the lists are rebuilt, with the normal cursor back.
+void MainWindowLogic::loadEnded(const QString &fileName, LoadRunner::Outcome outcome,
+                                const LoadRunner::Result &result)
+{
+    guarded([&] {
+        QString failure;
+        {
+            const std::unique_ptr<BusyCursorGuard> busy = std::move(m_loading);
+            if (outcome == LoadRunner::Outcome::Cancelled)
+                listTable();
+            else
+                failure = loadAndList(fileName, result);
+        }
+        if (!failure.isEmpty())
+            m_controls.messageBox.showMessage(kApplicationTitle, failure);
+    });
+}
+
+// The job stops at its next report; its end, whenever it comes, changes nothing.
+void MainWindowLogic::abandonLoad()
+{
+    if (!m_loading)
+        return;
+    m_controls.loadRunner.abandon();
+    m_loading.reset();
+}
+
 // Everything the load and the list operations replace is kept until the lists show the
 // new library, so that running out of memory anywhere on the way is a failed load like
 // any other: the earlier table and category rows come back and the list operations run
 // on them. A new table starts a new category list: categories of an earlier file are
 // not offered.
-QString MainWindowLogic::loadAndList(const QString &fileName)
+QString MainWindowLogic::loadAndList(const QString &fileName, const LoadRunner::Result &result)
 {
     const FunctionLibrary::State before = m_library.state();
     const QStringList categoryRows = m_categoryList.rows();
     try {
-        const std::optional<LoadResult> result = loadOffThread(fileName);
-        const bool replaced = result && result->loaded();
-        if (replaced)
+        const LoadResult loaded = m_library.commit(result());
+        if (loaded.loaded())
             m_categoryList.replaceRows({});
         listTable();
         rethrowNestedFailure();
-        if (replaced) {
+        if (loaded.loaded()) {
             forgetDetailsOfReplacedTable();
             rememberFolderOf(fileName);
         }
-        return result ? result->error : QString();
+        return loaded.error;
     } catch (const std::exception &error) {
         m_handlerFailure = nullptr;
         m_library.restore(before);
@@ -330,20 +378,6 @@ void MainWindowLogic::forgetDetailsOfReplacedTable()
 void MainWindowLogic::rememberFolderOf(const QString &fileName)
 {
     m_lastLibraryFolder = QFileInfo(fileName).absolutePath();
-}
-
-// The table is read and prepared on the load runner's thread, away from the one the
-// window reads, and takes the place of the old one here, on the window's thread. Nothing
-// when the user cancelled: nothing changed, and the list operations run as after a
-// cancelled dialog.
-std::optional<LoadResult> MainWindowLogic::loadOffThread(const QString &fileName)
-{
-    PreparedLoad prepared;
-    const LoadRunner::Outcome outcome = m_controls.loadRunner.run(
-        fileName, [&](LoadProgress &progress) { prepared = m_library.prepare(fileName, &progress); });
-    if (outcome == LoadRunner::Outcome::Cancelled)
-        return std::nullopt;
-    return m_library.commit(std::move(prepared));
 }
 
 void MainWindowLogic::listTable()

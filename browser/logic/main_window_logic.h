@@ -11,6 +11,7 @@
 #include "library/search/search_match.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 // The title of the program's message boxes.
@@ -81,10 +82,12 @@ private:
     void tellFailure(const std::exception_ptr &failure);
     void rethrowNestedFailure();
 
-    QString loadAndList(const QString &fileName);
+    void startLoad(const QString &fileName);
+    void loadEnded(const QString &fileName, LoadRunner::Outcome outcome, const LoadRunner::Result &result);
+    void abandonLoad();
+    QString loadAndList(const QString &fileName, const LoadRunner::Result &result);
     void forgetDetailsOfReplacedTable();
     void rememberFolderOf(const QString &fileName);
-    std::optional<LoadResult> loadOffThread(const QString &fileName);
     void listTable();
     void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
@@ -97,6 +100,8 @@ private:
     // The folder of the library loaded last in this run, where the open dialog opens;
     // empty before the first load, for the working folder.
     QString m_lastLibraryFolder;
+    // Shown from a load's start to its end; null while no load runs, so also whether one does.
+    std::unique_ptr<BusyCursorGuard> m_loading;
     // How deep the handlers running now are nested, and the first failure among them,
     // which the outermost one tells.
     int m_handlerDepth = 0;

@@ -154,6 +154,9 @@ void Session::run()
     }
 
     chooseMenuEntry("mnuFile", "mnuFLoad", [this] { answerOpenDialog(); });
+    // The load goes on after the menu's entry; it has ended when the busy cursor is gone.
+    expect(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, kPatienceMs),
+           "the load ended");
     expect(rowCount("lstFunctions") > 0, "functions listed after the load");
     expect(rowCount("lstCat") == 3, "three categories after the load");
 

@@ -3,6 +3,8 @@
 
 #include "table_texts.h"
 
+#include <utility>
+
 FunctionRecord function(const QString &category, const QString &name, const QString &description,
                         const QString &functionText)
 {
@@ -19,7 +21,38 @@ LibraryBytes libraryOf(const QStringList &categoryAndNames)
     return bytes;
 }
 
-LoadRunner::Outcome FakeLoadRunner::run(const QString &fileName, const Job &job)
+void FakeLoadRunner::start(const QString &fileName, Job job, Ended ended)
+{
+    fileNames.append(fileName);
+    if (holdLoads) {
+        m_job = std::move(job);
+        m_ended = std::move(ended);
+        return;
+    }
+    finish(job, ended);
+}
+
+void FakeLoadRunner::abandon()
+{
+    ++abandoned;
+    m_job = nullptr;
+    m_ended = nullptr;
+}
+
+void FakeLoadRunner::finishHeld()
+{
+    const Job job = std::exchange(m_job, nullptr);
+    const Ended ended = std::exchange(m_ended, nullptr);
+    finish(job, ended);
+}
+
+void FakeLoadRunner::cancelHeld()
+{
+    m_job = nullptr;
+    std::exchange(m_ended, nullptr)(Outcome::Cancelled, {});
+}
+
+void FakeLoadRunner::finish(const Job &job, const Ended &ended)
 {
     class CountingProgress : public LoadProgress {
     public:
@@ -32,13 +65,17 @@ LoadRunner::Outcome FakeLoadRunner::run(const QString &fileName, const Job &job)
     private:
         FakeLoadRunner &m_runner;
     };
-    fileNames.append(fileName);
-    if (failure)
-        std::rethrow_exception(failure);
     reports = 0;
+    if (failure) {
+        ended(Outcome::Finished, [this]() -> PreparedLoad { std::rethrow_exception(failure); });
+        return;
+    }
     CountingProgress progress(*this);
-    job(progress);
-    return cancelAtReport > 0 && reports >= cancelAtReport ? Outcome::Cancelled : Outcome::Finished;
+    const PreparedLoad prepared = job(progress);
+    if (cancelAtReport > 0 && reports >= cancelAtReport)
+        ended(Outcome::Cancelled, {});
+    else
+        ended(Outcome::Finished, [&prepared] { return prepared; });
 }
 
 LogicHarness::LogicHarness()

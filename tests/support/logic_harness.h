@@ -41,17 +41,31 @@ public:
     std::function<void()> onHide;
 };
 
-// Runs a load at once, on the caller's thread, as if it were done elsewhere. It can play
-// the user who presses Cancel: at the given report of progress, counting from 1; and a
-// load that throws.
+// Runs a load at once, on the caller's thread, as if it were done elsewhere, and tells its
+// end before start() returns. It can play the user who presses Cancel: at the given report
+// of progress, counting from 1; and a load that throws. Held, a load waits until the test
+// finishes or cancels it.
 class FakeLoadRunner : public LoadRunner {
 public:
-    Outcome run(const QString &fileName, const Job &job) override;
+    void start(const QString &fileName, Job job, Ended ended) override;
+    void abandon() override;
+
+    bool holding() const { return static_cast<bool>(m_ended); }
+    void finishHeld();
+    void cancelHeld();
 
     QStringList fileNames;
-    int cancelAtReport = 0;     // 0: never
-    int reports = 0;            // of the last load
+    bool holdLoads = false;
+    int cancelAtReport = 0; // 0: never
+    int reports = 0;        // of the last load
+    int abandoned = 0;
     std::exception_ptr failure; // thrown instead of running the job
+
+private:
+    void finish(const Job &job, const Ended &ended);
+
+    Job m_job;
+    Ended m_ended;
 };
 
 // The main window's logic over fakes, wired the way the real window wires its

@@ -6,6 +6,7 @@
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -38,7 +39,13 @@ QString ViewerWindow::load(ModalDriver &driver)
     // A desktop gives the window back its activation when the dialog closes; offscreen
     // nobody does.
     window().activateWindow();
-    return driver.finish().join(QStringLiteral("; "));
+    // The load goes on after the menu's action returns; it has ended, its message told,
+    // when the busy cursor is gone.
+    const bool ended = QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, 30000);
+    QStringList problems = driver.finish();
+    if (!ended)
+        problems.append(QStringLiteral("the load never ended"));
+    return problems.join(QStringLiteral("; "));
 }
 
 QString ViewerWindow::loadFile(const QString &path)
