@@ -118,7 +118,9 @@ void ConcurrentLoadRunner::start(const QString &fileName, Job job, Ended ended)
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog, &QProgressDialog::setValue);
     connect(&dialog, &QProgressDialog::canceled, &watcher, &QFutureWatcherBase::cancel);
     // Cancel frees the window at once, whatever the job is doing; it stops at its next report.
+    // Escape rejects the dialog without a word of Cancel.
     connect(&dialog, &QProgressDialog::canceled, this, &ConcurrentLoadRunner::cancel);
+    connect(&dialog, &QDialog::rejected, this, &ConcurrentLoadRunner::cancel);
     connect(&watcher, &QFutureWatcherBase::finished, this, &ConcurrentLoadRunner::finish);
     watcher.setFuture(
         QtConcurrent::run(&loadThreads(), [job = std::move(job)](QPromise<PreparedLoad> &promise) {
@@ -149,6 +151,8 @@ void ConcurrentLoadRunner::finish()
 
 void ConcurrentLoadRunner::cancel()
 {
+    if (!m_load)
+        return;
     const std::unique_ptr<Load> load = std::move(m_load);
     load->watcher->cancel();
     load->ended(Outcome::Cancelled, {});

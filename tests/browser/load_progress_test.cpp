@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,21 +17,25 @@
 #include <functional>
 
 // A load of a file whose reads are held back: the window goes on painting itself, shows
-// the load's progress with the file's name, and Cancel leaves the earlier library as it
-// was.
+// the load's progress with the file's name, and Cancel frees it at once, the read still
+// held, leaving the earlier library as it was and whatever the user does after it.
 class LoadProgressTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void slowLoad_cancelled_keepsEarlierLibraryAndLists();
+    void slowLoad_cancelled_freesWindowWhileReadIsHeld();
+    void cancelledLoad_laterLoadKeptWhenHeldReadEnds();
     void slowLoad_finished_listsNewLibrary();
     void quickLoad_showsNoProgress();
 
 private:
     struct Window;
     void loadHeldBack(const std::function<void(QProgressDialog &)> &whileShown);
+    QProgressDialog *shownProgress();
+    void cancelHeldLoad(ReadGate &gate);
+    void waitForLoadEnd();
 
     QTemporaryDir m_dir;
     QString m_fruit;
@@ -105,6 +110,7 @@ struct LoadProgressTest::Window {
     MainWindow window{library, shell, dialog, messages};
 
     ListBox &list(const char *name) { return *window.findChild<ListBox *>(QLatin1String(name)); }
+    QLineEdit &box(const char *name) { return *window.findChild<QLineEdit *>(QLatin1String(name)); }
     void load(const QString &fileName)
     {
         dialog.willChoose(fileName);
@@ -121,12 +127,28 @@ void LoadProgressTest::init()
     m_window->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window->window));
     m_window->load(m_fruit);
+    waitForLoadEnd();
     QCOMPARE(rowsOf(m_window->list("lstFunctions")), (QStringList{"apple", "avocado"}));
 }
 
 void LoadProgressTest::cleanup()
 {
     m_window.reset();
+}
+
+QProgressDialog *LoadProgressTest::shownProgress()
+{
+    const auto progress = [this] {
+        return m_window->window.findChild<QProgressDialog *>(QStringLiteral("loadProgress"));
+    };
+    (void)QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }, 5000);
+    return progress() && progress()->isVisible() ? progress() : nullptr;
+}
+
+// A load has ended, its lists built, when the busy cursor is gone.
+void LoadProgressTest::waitForLoadEnd()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::overrideCursor(), nullptr, 10000);
 }
 
 // Loads the trees with their reads held back until whileShown, which is given the
@@ -140,68 +162,105 @@ void LoadProgressTest::loadHeldBack(const std::function<void(QProgressDialog &)>
     QTimer::singleShot(50, &functions, [&functions] { functions.update(); });
     const ShowWatcher progressShown(QStringLiteral("loadProgress"),
                                     [this, &paints] { m_paintsBeforeProgress = paints.count; });
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *progress = m_window->window.findChild<QProgressDialog *>(QStringLiteral("loadProgress"));
-        if (!progress || !progress->isVisible())
-            return;
-        poll.stop();
-        QVERIFY(gate.reached());
-        whileShown(*progress);
-        gate.open();
-    });
-    poll.start(10);
     m_window->load(m_trees);
+    QProgressDialog *progress = shownProgress();
+    QVERIFY(progress);
+    QVERIFY(gate.reached());
+    whileShown(*progress);
     gate.open();
+    waitForLoadEnd();
 }
 
-void LoadProgressTest::slowLoad_cancelled_keepsEarlierLibraryAndLists()
+// Presses Cancel on the trees' load, its read held at the gate.
+void LoadProgressTest::cancelHeldLoad(ReadGate &gate)
+{
+    m_window->load(m_trees);
+    QProgressDialog *progress = shownProgress();
+    QVERIFY(progress);
+    QVERIFY(gate.reached());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+}
+
+// Before the click on Cancel returns, the read still held: the dialog gone, the normal
+// cursor back, the lists as after a cancelled open dialog, and the window taking input.
+// What the user does then stays when the read comes back.
+void LoadProgressTest::slowLoad_cancelled_freesWindowWhileReadIsHeld()
 {
     const FunctionTable *before = m_window->library.table();
-    bool shown = false;
+    ReadGate gate(m_trees);
 
-    loadHeldBack([&shown](QProgressDialog &progress) {
-        shown = true;
-        QVERIFY(progress.isModal());
-        QVERIFY(progress.findChild<QLabel *>()->text().contains(QStringLiteral("trees.vfv")));
-        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QPushButton *cancel = progress.findChild<QPushButton *>();
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
+    cancelHeldLoad(gate);
 
-    QVERIFY(shown);
-    QVERIFY2(m_paintsBeforeProgress > 0, "the window was not painted while the file was read");
+    QCOMPARE(m_window->window.findChild<QProgressDialog *>()->isVisible(), false);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(m_window->library.table(), before);
     QCOMPARE(rowsOf(m_window->list("lstCat")), (QStringList{"A", "B"}));
     QCOMPARE(rowsOf(m_window->list("lstFunctions")), (QStringList{"apple", "avocado"}));
     QVERIFY(m_window->messages.messages.isEmpty());
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    ListBox &categories = m_window->list("lstCat");
+    QTest::mouseClick(categories.viewport(), Qt::LeftButton, {},
+                      categories.visualRect(categories.model()->index(1, 0)).center());
+    QCOMPARE(rowsOf(m_window->list("lstFunctions")), QStringList{"banana"});
+    QTest::keyClicks(&m_window->box("txtFuncSearch"), QStringLiteral("ban"));
+
+    gate.open();
+    QTest::qWait(400);
+
+    QCOMPARE(m_window->window.findChild<QProgressDialog *>(), nullptr);
+    QCOMPARE(m_window->library.table(), before);
+    QCOMPARE(m_window->box("txtFuncSearch").text(), QStringLiteral("ban"));
+    QCOMPARE(rowsOf(m_window->list("lstFunctions")), QStringList{"banana"});
+    QCOMPARE(m_window->list("lstCat").currentIndex().row(), 1);
+}
+
+// The abandoned read, ending after a load that followed it, changes nothing of that load.
+void LoadProgressTest::cancelledLoad_laterLoadKeptWhenHeldReadEnds()
+{
+    ReadGate gate(m_trees);
+    cancelHeldLoad(gate);
+    const QString herbs = write(m_dir, QStringLiteral("herbs.vfv"), libraryOf({"H:mint", "H:sage"}));
+
+    m_window->load(herbs);
+    waitForLoadEnd();
+    gate.open();
+    QTest::qWait(400);
+
+    QCOMPARE(m_window->library.table()->size(), 2);
+    QCOMPARE(rowsOf(m_window->list("lstCat")), QStringList{"H"});
+    QCOMPARE(rowsOf(m_window->list("lstFunctions")), (QStringList{"mint", "sage"}));
+    QVERIFY(m_window->messages.messages.isEmpty());
 }
 
 void LoadProgressTest::slowLoad_finished_listsNewLibrary()
 {
     bool shown = false;
 
-    loadHeldBack([&shown](QProgressDialog &) { shown = true; });
+    loadHeldBack([&shown](QProgressDialog &progress) {
+        shown = true;
+        QVERIFY(progress.findChild<QLabel *>()->text().contains(QStringLiteral("trees.vfv")));
+    });
 
     QVERIFY(shown);
-    QVERIFY(m_paintsBeforeProgress > 0);
+    QVERIFY2(m_paintsBeforeProgress > 0, "the window was not painted while the file was read");
     QCOMPARE(rowsOf(m_window->list("lstCat")), QStringList{"T"});
     QCOMPARE(rowsOf(m_window->list("lstFunctions")), (QStringList{"oak", "elm"}));
     QVERIFY(m_window->messages.messages.isEmpty());
-    QCOMPARE(m_window->window.findChild<QProgressDialog *>(), nullptr);
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QTRY_COMPARE(m_window->window.findChild<QProgressDialog *>(), nullptr);
 }
 
 void LoadProgressTest::quickLoad_showsNoProgress()
 {
     QTimer poll;
     bool shown = false;
-    connect(&poll, &QTimer::timeout, this,
-            [&] { shown = shown || m_window->window.findChild<QProgressDialog *>() != nullptr; });
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->window.findChild<QProgressDialog *>();
+        shown = shown || (progress && progress->isVisible());
+    });
     poll.start(5);
 
     m_window->load(m_trees);
+    waitForLoadEnd();
 
     QVERIFY(!shown);
     QCOMPARE(rowsOf(m_window->list("lstFunctions")), (QStringList{"oak", "elm"}));

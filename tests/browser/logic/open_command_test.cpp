@@ -35,6 +35,8 @@ private slots:
     void loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog_data();
     void loadCancelledWhileReading_keepsLibraryAndListsAsAfterCancelledDialog();
     void loadThrowingOtherThanOutOfMemory_showsMessageNamingFileAndKeepsLibrary();
+    void loadRunning_takesNoSecondLoadUntilItEnds_data();
+    void loadRunning_takesNoSecondLoadUntilItEnds();
 };
 
 namespace {
@@ -455,6 +457,41 @@ void OpenCommandTest::loadThrowingOtherThanOutOfMemory_showsMessageNamingFileAnd
     QCOMPARE(h.lstCat.selected, 0);
     QCOMPARE(h.lstFunctions.rows, (QStringList{"apple", "avocado"}));
     QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
+}
+
+void OpenCommandTest::loadRunning_takesNoSecondLoadUntilItEnds_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QStringList>("functionRows");
+    QTest::newRow("finished") << false << QStringList{"date"};
+    QTest::newRow("cancelled") << true << QStringList{"apple", "avocado"};
+}
+
+// File > Load however it is chosen while a load runs: no dialog, no second load. Once the
+// load has ended, finished or cancelled, another may start.
+void OpenCommandTest::loadRunning_takesNoSecondLoadUntilItEnds()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QStringList, functionRows);
+    LogicHarness h;
+    h.load(fruitLibrary());
+    h.loadRunner.holdLoads = true;
+    h.load(libraryOf({"D:date"}));
+
+    h.loadFile(h.writeFile(libraryOf({"E:elder"}).bytes()));
+
+    QCOMPARE(h.cdlgOpen.requests.size(), 2);
+    QCOMPARE(h.loadRunner.fileNames.size(), 2);
+    if (cancelled)
+        h.loadRunner.cancelHeld();
+    else
+        h.loadRunner.finishHeld();
+    QCOMPARE(h.lstFunctions.rows, functionRows);
+    QCOMPARE(h.busyCursor.shown, h.busyCursor.hidden);
+    h.loadRunner.holdLoads = false;
+    h.load(libraryOf({"E:elder"}));
+    QCOMPARE(h.cdlgOpen.requests.size(), 3);
+    QCOMPARE(h.lstFunctions.rows, QStringList{"elder"});
 }
 
 QTEST_GUILESS_MAIN(OpenCommandTest)
