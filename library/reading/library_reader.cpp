@@ -86,18 +86,24 @@ private:
 
     // What the table takes with this many bytes of records, against what the system could
     // give when the read began; false, with the failure noted, when it is more. Each
-    // record costs its bytes, its name's key and the table's own cost per record.
+    // record costs its bytes, its name's key with the room the keys grew ahead, and the
+    // table's own cost per record; each distinct category its text, and the key the
+    // category list saves of it.
     //
     // What a load allocates, all of it checked here before it is taken: the room for the
     // records' bytes, which grows by doubling up to the file's size and is faulted in as
     // soon as it is taken (the read and the faulting in run ahead to its end), so that it
     // is resident up to its capacity until it is squeezed to what was read; the names'
     // keys, which grow by doubling as the names are read; the columns of
-    // FunctionTable::memoryForRecords(), taken whole at the start. The categories' names
-    // come on top. While the room is taken the old table is still held.
+    // FunctionTable::memoryForRecords(), taken whole at the start; each new category's
+    // name and saved key, checked as it is met. While the room is taken the old table is
+    // still held.
     bool memoryAllows(qint64 recordBytes)
     {
-        const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount);
+        const qint64 needed = recordBytes + m_keyBytes + FunctionTable::memoryForRecords(m_recordCount)
+                              + CategoryIndex::memoryFor(m_categories, m_categoryCharacters)
+                              + KeyColumn::memoryFor(m_categories, m_categoryKeyBytes);
+        m_result.bytesNeeded = needed;
         if (!m_available || needed <= *m_available)
             return true;
         note(ReadResult::Failure::NotEnoughMemory, {});
@@ -128,10 +134,10 @@ private:
                 if (!reach(end, laterFields, record, recordCount))
                     return std::move(m_result);
                 const QByteArrayView text(m_bytes.data() + at + kCountSize, length);
-                if (field == kCategoryField)
-                    contents.categoryIndexes.push_back(text.isEmpty() ? -1
-                                                                      : contents.categories.intern(text));
-                else if (field == kNameField)
+                if (field == kCategoryField) {
+                    if (!addCategory(contents, text))
+                        return std::move(m_result);
+                } else if (field == kNameField)
                     addName(contents, text);
                 at = end;
             }
@@ -147,11 +153,29 @@ private:
         return std::move(m_result);
     }
 
+    // False, with the failure noted, when a new category takes more memory than there is.
+    bool addCategory(FunctionTable::Contents &contents, QByteArrayView bytes)
+    {
+        if (bytes.isEmpty()) {
+            contents.categoryIndexes.push_back(-1);
+            return true;
+        }
+        const qsizetype known = contents.categories.names().size();
+        contents.categoryIndexes.push_back(contents.categories.intern(bytes));
+        if (contents.categories.names().size() == known)
+            return true;
+        ++m_categories;
+        m_categoryCharacters += bytes.size();
+        // A key holds a byte a character, and two for ß.
+        m_categoryKeyBytes += bytes.size() + std::count(bytes.begin(), bytes.end(), '\xDF');
+        return memoryAllows(std::max(m_bytes.capacity(), m_recordCount * kSmallestRecord));
+    }
+
     // The name's search key while its bytes are still in the cache.
     void addName(FunctionTable::Contents &contents, QByteArrayView bytes)
     {
         contents.nameKeys.addWindows1252(bytes);
-        m_keyBytes = contents.nameKeys.bytes();
+        m_keyBytes = contents.nameKeys.keyCapacity();
     }
 
     // Makes the bytes up to end readable, and reads on ahead no further than the records
@@ -243,6 +267,9 @@ private:
     const std::optional<qint64> m_available;
     qint64 m_recordCount = 0;
     qint64 m_keyBytes = 0;
+    qint64 m_categories = 0;
+    qint64 m_categoryCharacters = 0;
+    qint64 m_categoryKeyBytes = 0;
     RecordBytes m_bytes;
     // Both stopped before the bytes move or go; the room grows only while no piece is read
     // ahead.

@@ -21,8 +21,9 @@ struct ReadResult {
     QString detail;
     // How far into the source the reader read: never past the end of the last record.
     qint64 bytesRead = 0;
-    // For NotEnoughMemory: what the table would have needed at the least, and what the
-    // system could give when the read began.
+    // What the table and the lists built from it need, as far as the reader came: the
+    // memory it promised for a table it read. For NotEnoughMemory the least it would have
+    // needed, beside what the system could give when the read began.
     qint64 bytesNeeded = 0;
     qint64 bytesAvailable = 0;
 };

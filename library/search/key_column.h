@@ -30,6 +30,13 @@ public:
     // Whether some text is empty: a search anywhere for nothing then leaves it out.
     bool holdsEmptyKey() const { return m_emptyKeys > 0; }
     qint64 memoryBytes() const { return m_keys.capacity() + m_starts.memoryBytes(); }
+    // The room the keys have now, grown ahead of them.
+    qint64 keyCapacity() const { return m_keys.capacity(); }
+    // What a column of this many texts and bytes of keys takes.
+    static constexpr qint64 memoryFor(qint64 texts, qint64 keyBytes)
+    {
+        return keyBytes + OffsetColumn::memoryFor(texts + 1);
+    }
 
     // A column can also be built text by text, as a table is read: room first, then the
     // texts in order, then the room left over given back.

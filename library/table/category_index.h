@@ -33,6 +33,12 @@ public:
     std::optional<int> find(const QString &name) const;
 
     const QStringList &names() const { return m_names; }
+    // What the index holds for this many categories of this many characters in all, as
+    // UTF-16 text, with its lists' and slots' room to grow.
+    static constexpr qint64 memoryFor(qint64 count, qint64 characters)
+    {
+        return characters * qint64(sizeof(char16_t)) + count * kMemoryPerCategory;
+    }
     // How many slots intern() has looked at: one or two a category while the hashes
     // spread over the table, up to the number of categories when they collide.
     qint64 slotsVisited() const { return m_slotsVisited; }
@@ -42,6 +48,9 @@ private:
         quint32 hash = 0;
         qint32 index = -1;
     };
+    // A string's header and end, rounded up by the allocator; its place in a list that
+    // grows by doubling; up to four slots, the table being at most half full.
+    static constexpr qint64 kMemoryPerCategory = 48 + 2 * qint64(sizeof(QString)) + 4 * qint64(sizeof(Slot));
     quint32 hashOfBytes(QByteArrayView bytes) const;
     template <typename Equals> std::size_t slotOf(quint32 hash, Equals equals) const;
     void grow();

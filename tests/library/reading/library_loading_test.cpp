@@ -721,8 +721,9 @@ void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
     QCOMPARE(m_library.table(), nullptr);
 }
 
-// What a table of records takes is its bytes, its names' keys and 12.25 bytes a record: the
-// least memory that is enough loads, a byte less is refused once the names are read.
+// What a table of records takes is at least its bytes, its names' keys and 12.25 bytes a
+// record, and what the reader promised: that much loads, a byte less is refused once the
+// names are read.
 void LibraryLoadingTest::loadWithinAvailableMemory_loads()
 {
     LibraryBytes library;
@@ -732,8 +733,11 @@ void LibraryLoadingTest::loadWithinAvailableMemory_loads()
     qint64 nameBytes = 0;
     for (int index = 0; index < 1000; ++index)
         nameBytes += QStringLiteral("Function%1").arg(index).size();
-    const qint64 enough = bytes.size() + nameBytes + FunctionTable::memoryForRecords(1000);
     const QString fileName = writeFile(bytes);
+    LibraryFile::Opened opened = LibraryFile::open(fileName);
+    QVERIFY(opened.file);
+    const qint64 enough = readLibrary(*opened.file).bytesNeeded;
+    QVERIFY(enough >= bytes.size() + nameBytes + FunctionTable::memoryForRecords(1000));
 
     m_library.setAvailableMemory([enough] { return std::optional<qint64>(enough - 1); });
     QVERIFY(m_library.LoadLibraryFile(fileName).error.contains(QLatin1String("not enough memory")));
