@@ -8,7 +8,7 @@
 // What the system says about memory, for a load to check before it promises any.
 
 // The bytes the system can still give this process: physical memory not in use and free
-// swap, and no more than the process's own limits leave. Nothing where the system cannot
+// swap, and no more than its cgroup's limits and the process's own leave. Nothing where the system cannot
 // tell.
 std::optional<qint64> systemAvailableMemory();
 

@@ -3,6 +3,8 @@
 // system calls because it reads them through Qt.
 #include "library/platform/memory_status.h"
 
+#include "library/platform/cgroup_memory.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -66,6 +68,11 @@ std::optional<qint64> systemAvailableMemory()
         return std::nullopt;
     qint64 available =
         (memoryInfoField(info, "MemAvailable") + memoryInfoField(info, "SwapFree")) * kKibibyte;
+    QFile cgroup(QStringLiteral("/proc/self/cgroup"));
+    if (cgroup.open(QIODevice::ReadOnly)) {
+        if (const auto left = cgroupMemoryLeft(cgroup.readAll(), QStringLiteral("/sys/fs/cgroup")))
+            available = std::min(available, *left);
+    }
     if (const auto sizes = processSizes()) {
         for (const std::optional<qint64> left :
              {leftUnder(RLIMIT_AS, sizes->first), leftUnder(RLIMIT_DATA, sizes->second)}) {
