@@ -13,48 +13,49 @@
 
 namespace {
 
-bool exists(const QByteArray &path)
-{
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0;
-}
+struct Entries {
+    QByteArray first;
+    int count = 0;
+};
 
-// The one entry of the folder whose name decodes to the given one; empty when none or
-// several do.
-QByteArray onlyEntryDecodedAs(const QByteArray &folder, const QString &name)
+// The entries of the folder whose names decode to the given one: an entry truly named
+// with U+FFFD does, as well as one with bytes that are not UTF-8.
+Entries entriesDecodedAs(const QByteArray &folder, const QString &name)
 {
+    Entries found;
     const std::unique_ptr<DIR, int (*)(DIR *)> directory(::opendir(folder.constData()), ::closedir);
     if (!directory)
-        return {};
-    QByteArray found;
+        return found;
     while (const dirent *entry = ::readdir(directory.get())) {
         const QByteArray entryName(entry->d_name);
         if (QFile::decodeName(entryName) != name)
             continue;
-        if (!found.isEmpty())
-            return {};
-        found = entryName;
+        if (++found.count == 1)
+            found.first = entryName;
     }
     return found;
 }
 
 } // namespace
 
-QByteArray fileNameBytes(const QString &fileName)
+std::optional<QByteArray> fileNameBytes(const QString &fileName)
 {
     const QByteArray encoded = QFile::encodeName(fileName);
-    if (!fileName.contains(QChar::ReplacementCharacter) || exists(encoded))
+    if (!fileName.contains(QChar::ReplacementCharacter))
         return encoded;
     const QFileInfo info(fileName);
     const QByteArray folder = QFile::encodeName(info.path());
-    const QByteArray entry = onlyEntryDecodedAs(folder, info.fileName());
-    if (entry.isEmpty())
+    const Entries entries = entriesDecodedAs(folder, info.fileName());
+    if (entries.count > 1)
+        return std::nullopt;
+    if (entries.count == 0)
         return encoded;
-    return folder + '/' + entry;
+    return folder + '/' + entries.first;
 }
 
 bool fileExistsFollowingLinks(const QString &fileName)
 {
+    const std::optional<QByteArray> bytes = fileNameBytes(fileName);
     struct stat status {};
-    return ::stat(fileNameBytes(fileName).constData(), &status) == 0;
+    return !bytes || ::stat(bytes->constData(), &status) == 0;
 }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-QByteArray fileNameBytes(const QString &fileName)
+std::optional<QByteArray> fileNameBytes(const QString &fileName)
 {
     return QFile::encodeName(fileName);
 }

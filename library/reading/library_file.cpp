@@ -8,7 +8,13 @@
 
 LibraryFile::Opened LibraryFile::open(const QString &fileName)
 {
-    const SystemCalls::OpenedFile opened = SystemCalls::openForReading(fileNameBytes(fileName).constData());
+    const std::optional<QByteArray> bytes = fileNameBytes(fileName);
+    if (!bytes)
+        return {std::nullopt,
+                QCoreApplication::translate("LibraryFile",
+                                            "its name is not valid UTF-8 and more than one file of its "
+                                            "folder shows under it; give the one to load a name of its own")};
+    const SystemCalls::OpenedFile opened = SystemCalls::openForReading(bytes->constData());
     if (opened.error != 0)
         return {std::nullopt, qt_error_string(opened.error)};
     if (!opened.ordinary)

@@ -130,6 +130,8 @@ private slots:
     void loadEmptyFields_givesEmptyTexts();
     void loadHeaderMinusOne_givesLibraryOfNoFunctions();
     void loadNameNotUtf8_asTheDialogHandsItOver();
+    void loadNameNotUtf8_standingForSeveral_refusesSayingWhy_data();
+    void loadNameNotUtf8_standingForSeveral_refusesSayingWhy();
     void loadSecondFile_replacesFirst();
     void loadDuplicateNames_keepsBothInFileOrder();
     void loadLibraryOfManyMegabytes_keepsEveryRecord();
@@ -300,6 +302,41 @@ void LibraryLoadingTest::loadNameNotUtf8_asTheDialogHandsItOver()
     const LoadResult result = m_library.LoadLibraryFile(handedOver);
     QVERIFY2(result.loaded(), qPrintable(result.error));
     QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Caf")});
+}
+
+void LibraryLoadingTest::loadNameNotUtf8_standingForSeveral_refusesSayingWhy_data()
+{
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("another byte that is not UTF-8") << QByteArray("caf\xe8.vfv");
+    QTest::newRow("a name truly holding U+FFFD") << QByteArray("caf\xef\xbf\xbd.vfv");
+}
+
+// Two files show as "caf\uFFFD.vfv": no guess, the earlier table stays.
+void LibraryLoadingTest::loadNameNotUtf8_standingForSeveral_refusesSayingWhy()
+{
+    QFETCH(QByteArray, other);
+    QVERIFY(load(LibraryBytes().add(named(QStringLiteral("Old"))).bytes()));
+    const QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray bytes = LibraryBytes().add(named(QStringLiteral("Caf"))).bytes();
+    for (const QByteArray &name : {QByteArray("caf\xe9.vfv"), other}) {
+        std::FILE *file = std::fopen((folder + name).constData(), "wbx");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
+        QCOMPARE(std::fclose(file), 0);
+    }
+    const QString handedOver = dir.filePath(QStringLiteral("caf\uFFFD.vfv"));
+
+    const LoadResult result = m_library.LoadLibraryFile(handedOver);
+
+    QCOMPARE(result.error,
+             QStringLiteral("\"%1\" cannot be opened: its name is not valid UTF-8 and more than "
+                            "one file of its folder shows under it; give the one to load a name "
+                            "of its own.")
+                 .arg(shownFileName(handedOver)));
+    QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
+    for (const QByteArray &name : {QByteArray("caf\xe9.vfv"), other})
+        QCOMPARE(std::remove((folder + name).constData()), 0);
 }
 
 void LibraryLoadingTest::loadSecondFile_replacesFirst()
