@@ -142,18 +142,25 @@ void ConcurrentLoadRunner::abandon()
     m_load.reset();
 }
 
+// The dialog and the input hold are gone before the end is told: a failure's message
+// comes after it.
 void ConcurrentLoadRunner::finish()
 {
-    const std::unique_ptr<Load> load = std::move(m_load);
-    const QFuture<PreparedLoad> future = load->watcher->future();
-    load->ended(Outcome::Finished, [&future] { return future.result(); });
+    const QFuture<PreparedLoad> future = m_load->watcher->future();
+    end()(Outcome::Finished, [&future] { return future.result(); });
 }
 
 void ConcurrentLoadRunner::cancel()
 {
     if (!m_load)
         return;
-    const std::unique_ptr<Load> load = std::move(m_load);
-    load->watcher->cancel();
-    load->ended(Outcome::Cancelled, {});
+    m_load->watcher->cancel();
+    end()(Outcome::Cancelled, {});
+}
+
+LoadRunner::Ended ConcurrentLoadRunner::end()
+{
+    Ended ended = std::move(m_load->ended);
+    m_load.reset();
+    return ended;
 }

@@ -26,6 +26,8 @@ private:
 
     void finish();
     void cancel();
+    // Forgets the load, its dialog and its hold on input, and gives what hears its end.
+    Ended end();
 
     QWidget &m_window;
     std::unique_ptr<Load> m_load;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Measures how long the viewer's process lives on after File > Quit and after its window
-# is closed, with the sample and with a library of 1,000,000 functions loaded: the real
+# is closed, with the sample and with a library of 1,000,000 functions loaded, and after
+# its window is closed while its load hangs in a read that never returns (preloaded, as a
+# network drive that went away), before the progress shows and with it shown: the real
 # program under a virtual X server, driven by xdotool, the clock running from the event
 # sent to the process gone. VIEWER=<program> measures another build of it.
 set -euo pipefail
@@ -10,7 +12,7 @@ runs=${RUNS:-5}
 
 scripts/setup.sh libbenchmark-dev xvfb xauth xdotool python3
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVFV_BUILD_BENCHMARKS=ON
-cmake --build build/release --target vorlane-function-viewer sample_library vfv_write_library
+cmake --build build/release --target vorlane-function-viewer sample_library vfv_write_library stuck_reads_preload
 viewer_program="${VIEWER:-$PWD/build/release/app/vorlane-function-viewer}"
 
 source scripts/virtual_display.sh
@@ -52,7 +54,7 @@ PYTHON
 # the given way; prints the milliseconds from the event to the process gone.
 measure() {
     local file=$1 way=$2 window dialog start
-    (cd "$(dirname "$file")" && exec "$viewer_program") 2>/dev/null &
+    (cd "$(dirname "$file")" && exec env "${viewer_environment[@]}" "$viewer_program") 2>/dev/null &
     viewer=$!
     window="$(main_window)"
     xdotool windowfocus --sync "$window"
@@ -67,7 +69,10 @@ measure() {
         xdotool key ctrl+a
         xdotool type "$(basename "$file")"
         xdotool key Return
-        sleep 1
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "$dialog_title" >/dev/null 2>&1 || break
+            sleep 0.05
+        done
     done
     # The load ends while the window is busy; a menu opens only after it.
     sleep "$3"
@@ -85,6 +90,7 @@ measure() {
     echo $((($(now) - start) / 1000000))
 }
 
+viewer_environment=()
 for library in "sample:$PWD/build/release/samples/VorlaneJ.vfv:1" "1,000,000 functions:$big:6"; do
     IFS=: read -r label file settle <<<"$library"
     for way in quit close; do
@@ -92,4 +98,13 @@ for library in "sample:$PWD/build/release/samples/VorlaneJ.vfv:1" "1,000,000 fun
         for _ in $(seq "$runs"); do times+=("$(measure "$file" "$way" "$settle")"); done
         echo "$label, $way: ${times[*]} ms"
     done
+done
+
+stuck="$work/stuck.vfv"
+cp build/release/samples/VorlaneJ.vfv "$stuck"
+viewer_environment=(LD_PRELOAD="$PWD/build/release/tests/support/libstuck_reads_preload.so" VFV_STUCK_FILE="$stuck")
+for settle in 0.1 1; do
+    times=()
+    for _ in $(seq "$runs"); do times+=("$(measure "$stuck" close "$settle")"); done
+    echo "read never returning, closed after $settle s: ${times[*]} ms"
 done

@@ -48,6 +48,7 @@ private:
     QSemaphore m_goOn;
     QSemaphore m_jobEnded;
     bool m_held = false;
+    bool m_progressShownAtEnd = false;
     std::atomic<int> m_stillWanted = -1;
     QList<LoadRunner::Outcome> m_outcomes;
     std::optional<PreparedLoad> m_result;
@@ -97,6 +98,8 @@ void ConcurrentLoadRunnerTest::startHeld(const QString &fileName, qint64 firstRe
     m_runner->start(fileName, heldJob(firstRead),
                     [this](LoadRunner::Outcome outcome, const LoadRunner::Result &result) {
                         m_outcomes.append(outcome);
+                        auto *progress = m_window->findChild<QProgressDialog *>();
+                        m_progressShownAtEnd = progress && progress->isVisible();
                         if (outcome != LoadRunner::Outcome::Finished)
                             return;
                         try {
@@ -175,13 +178,16 @@ void ConcurrentLoadRunnerTest::abandon_stopsJobAtItsNextReport()
     QVERIFY(m_outcomes.isEmpty());
 }
 
+// The progress is gone by the time the end is told, so that a failure's message stands alone.
 void ConcurrentLoadRunnerTest::finished_handsOverJobsResult()
 {
     startHeld();
+    QVERIFY(shownProgress());
 
     letJobEnd();
 
     QTRY_COMPARE(m_outcomes, QList{LoadRunner::Outcome::Finished});
+    QVERIFY(!m_progressShownAtEnd);
     QCOMPARE(m_stillWanted.load(), 1);
     QVERIFY(m_result);
     QCOMPARE(m_result->error, QStringLiteral("made by the job"));
