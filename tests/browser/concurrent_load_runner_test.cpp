@@ -26,6 +26,7 @@ private slots:
     void cancel_freesWindowAtOnceWhileJobIsStuck_data();
     void cancel_freesWindowAtOnceWhileJobIsStuck();
     void abandon_stopsJobAtItsNextReport();
+    void cancelled_tableMadeAfterCancelIsFreedWhenJobEnds();
     void finished_handsOverJobsResult();
     void jobThrowing_resultThrowsItAgain();
     void progress_movesWithBytesRead();
@@ -176,6 +177,34 @@ void ConcurrentLoadRunnerTest::abandon_stopsJobAtItsNextReport()
     QCOMPARE(m_stillWanted.load(), 0);
     QTest::qWait(50);
     QVERIFY(m_outcomes.isEmpty());
+}
+
+// A job that made its table all the same, Cancel coming too late for its reads: nothing
+// keeps the table once the job has ended.
+void ConcurrentLoadRunnerTest::cancelled_tableMadeAfterCancelIsFreedWhenJobEnds()
+{
+    std::weak_ptr<const FunctionTable> made;
+    m_runner->start(
+        QStringLiteral("made.vfv"),
+        [this, &made](LoadProgress &) {
+            m_reported.release();
+            m_goOn.acquire();
+            const auto table = std::make_shared<const FunctionTable>(FunctionTable::Contents{});
+            made = table;
+            m_jobEnded.release();
+            return PreparedLoad{table, {}};
+        },
+        [this](LoadRunner::Outcome outcome, const LoadRunner::Result &) { m_outcomes.append(outcome); });
+    m_held = true;
+    QVERIFY(m_reported.tryAcquire(1, 5000));
+    QProgressDialog *progress = shownProgress();
+    QVERIFY(progress);
+
+    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    letJobEnd();
+
+    QTRY_VERIFY(made.expired());
+    QCOMPARE(m_outcomes, QList{LoadRunner::Outcome::Cancelled});
 }
 
 // The progress is gone by the time the end is told, so that a failure's message stands alone.
