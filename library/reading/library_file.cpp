@@ -11,9 +11,8 @@ LibraryFile::Opened LibraryFile::open(const QString &fileName)
     const std::optional<QByteArray> bytes = fileNameBytes(fileName);
     if (!bytes)
         return {std::nullopt,
-                QCoreApplication::translate("LibraryFile",
-                                            "its name is not valid UTF-8 and more than one file of its "
-                                            "folder shows under it; give the one to load a name of its own")};
+                ViewerText::tr("its name is not valid UTF-8 and more than one file of its folder "
+                               "shows under it; give the one to load a name of its own")};
     const SystemCalls::OpenedFile opened = SystemCalls::openForReading(bytes->constData());
     if (opened.error != 0)
         return {std::nullopt, qt_error_string(opened.error)};
