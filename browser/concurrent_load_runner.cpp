@@ -76,10 +76,12 @@ QProgressDialog *progressDialog(QWidget &window, const QString &fileName)
 
 } // namespace
 
-// What one load holds on the window's thread; the job holds only its own copies.
+// What one load holds on the window's thread; the job holds only its own copies. The
+// runner owns the watcher and the window the dialog, so that neither outlives them.
 struct ConcurrentLoadRunner::Load {
-    Load(QWidget &window, const QString &fileName, Ended whenEnded)
+    Load(QObject &runner, QWidget &window, const QString &fileName, Ended whenEnded)
         : ended(std::move(whenEnded))
+        , watcher(new QFutureWatcher<PreparedLoad>(&runner))
         , dialog(progressDialog(window, fileName))
         , hold(window)
     {
@@ -97,7 +99,7 @@ struct ConcurrentLoadRunner::Load {
     }
 
     Ended ended;
-    QFutureWatcher<PreparedLoad> *const watcher = new QFutureWatcher<PreparedLoad>;
+    QFutureWatcher<PreparedLoad> *const watcher;
     QProgressDialog *const dialog;
     InputHold hold;
 };
@@ -112,7 +114,7 @@ ConcurrentLoadRunner::~ConcurrentLoadRunner()
 void ConcurrentLoadRunner::start(const QString &fileName, Job job, Ended ended)
 {
     Q_ASSERT(!m_load);
-    m_load = std::make_unique<Load>(m_window, fileName, std::move(ended));
+    m_load = std::make_unique<Load>(*this, m_window, fileName, std::move(ended));
     QFutureWatcher<PreparedLoad> &watcher = *m_load->watcher;
     QProgressDialog &dialog = *m_load->dialog;
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog, &QProgressDialog::setValue);
