@@ -7,12 +7,13 @@
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
+#include <semaphore>
 #include <stdexcept>
 
 // The runner on a real thread, with jobs that wait where the test holds them: what the
@@ -45,9 +46,10 @@ private:
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<ConcurrentLoadRunner> m_runner;
     QPushButton *m_button = nullptr;
-    QSemaphore m_reported;
-    QSemaphore m_goOn;
-    QSemaphore m_jobEnded;
+    // The standard library's, whose hand-over ThreadSanitizer sees; Qt's own it cannot.
+    std::counting_semaphore<> m_reported{0};
+    std::counting_semaphore<> m_goOn{0};
+    std::counting_semaphore<> m_jobEnded{0};
     bool m_held = false;
     bool m_progressShownAtEnd = false;
     std::atomic<int> m_stillWanted = -1;
@@ -64,9 +66,10 @@ void ConcurrentLoadRunnerTest::init()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_runner = std::make_unique<ConcurrentLoadRunner>(*m_window);
-    m_reported.acquire(m_reported.available());
-    m_goOn.acquire(m_goOn.available());
-    m_jobEnded.acquire(m_jobEnded.available());
+    for (std::counting_semaphore<> *semaphore : {&m_reported, &m_goOn, &m_jobEnded}) {
+        while (semaphore->try_acquire())
+            ;
+    }
     m_stillWanted = -1;
     m_outcomes.clear();
     m_result.reset();
@@ -110,7 +113,7 @@ void ConcurrentLoadRunnerTest::startHeld(const QString &fileName, qint64 firstRe
                         }
                     });
     m_held = true;
-    QVERIFY(m_reported.tryAcquire(1, 5000));
+    QVERIFY(m_reported.try_acquire_for(std::chrono::seconds(5)));
 }
 
 QProgressDialog *ConcurrentLoadRunnerTest::shownProgress()
@@ -129,7 +132,7 @@ void ConcurrentLoadRunnerTest::letJobEnd()
 {
     m_held = false;
     m_goOn.release();
-    QVERIFY(m_jobEnded.tryAcquire(1, 5000));
+    QVERIFY(m_jobEnded.try_acquire_for(std::chrono::seconds(5)));
 }
 
 void ConcurrentLoadRunnerTest::cancel_freesWindowAtOnceWhileJobIsStuck_data()
@@ -196,7 +199,7 @@ void ConcurrentLoadRunnerTest::cancelled_tableMadeAfterCancelIsFreedWhenJobEnds(
         },
         [this](LoadRunner::Outcome outcome, const LoadRunner::Result &) { m_outcomes.append(outcome); });
     m_held = true;
-    QVERIFY(m_reported.tryAcquire(1, 5000));
+    QVERIFY(m_reported.try_acquire_for(std::chrono::seconds(5)));
     QProgressDialog *progress = shownProgress();
     QVERIFY(progress);
 
