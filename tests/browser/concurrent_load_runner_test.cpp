@@ -137,25 +137,28 @@ void ConcurrentLoadRunnerTest::letJobEnd()
 
 void ConcurrentLoadRunnerTest::cancel_freesWindowAtOnceWhileJobIsStuck_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Cancel button") << 0;
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << QStringLiteral("button");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("dialog closed") << QStringLiteral("close");
 }
 
 // The end is told before the click returns, the job still stuck; the dialog does not come
 // back and nothing more is told when the job ends; the job hears of the Cancel.
 void ConcurrentLoadRunnerTest::cancel_freesWindowAtOnceWhileJobIsStuck()
 {
-    QFETCH(int, key);
+    QFETCH(QString, how);
     startHeld();
     QProgressDialog *progress = shownProgress();
     QVERIFY(progress);
     const QPointer<QProgressDialog> dialog = progress;
 
-    if (key == 0)
+    if (how == u"button")
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    else if (how == u"Escape")
+        QTest::keyClick(progress, Qt::Key_Escape);
     else
-        QTest::keyClick(progress, Qt::Key(key));
+        progress->close();
 
     QCOMPARE(m_outcomes, QList{LoadRunner::Outcome::Cancelled});
     QVERIFY(!progress->isVisible());
