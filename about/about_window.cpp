@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -53,6 +54,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(tr("Brought to you by Tamsin Orrell"));
     setFixedSize(fromTwips(4680), fromTwips(3090));
     setTabOrder(m_greeting, m_credits);
+    // A tool window has no Cancel button: Escape closes it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 QFont AboutWindow::greetingFont()

@@ -2,6 +2,7 @@
 #include "about/about_window.h"
 #include "about/whole_text_font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@ private slots:
     void fitFontToWholeText_choosesLargestSizeThatShowsWholeText();
     void credits_haveTheirLineShape();
     void credits_holdNoContactAddress();
+    void escape_closesTheWindow();
 
 private:
     AboutWindow m_window;
@@ -178,6 +180,17 @@ void AboutWindowTest::credits_holdNoContactAddress()
     static const QRegularExpression address(QStringLiteral(R"(@|://|www\.|\.(com|org|net)\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
     QVERIFY2(!text.contains(address), qPrintable(text));
+}
+
+void AboutWindowTest::escape_closesTheWindow()
+{
+    m_window.show();
+    m_window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window));
+    // From the credits box too, which takes the keys it can use.
+    m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m_window.isVisible());
 }
 
 QTEST_MAIN(AboutWindowTest)
