@@ -5,6 +5,7 @@
 #include "button_indicators.h"
 #include "caption_font.h"
 #include "layout/twips.h"
+#include "menu_bar_keys.h"
 #include "search_box_keys.h"
 
 #include <QCloseEvent>
@@ -145,6 +146,7 @@ void MainWindow::createMenus()
 
     QMenu *help = named(menuBar()->addMenu(tr("Help")), "mnuHelp");
     m_mnuHAbout = named(help->addAction(tr("About")), "mnuHAbout");
+    new MenuBarKeys(*this, *menuBar());
 }
 
 void MainWindow::connectEvents()
