@@ -9,16 +9,89 @@
 # platform sources under strict POSIX, the search tests on the scalar path, the Windows
 # sources compiled by MinGW-w64, the searches' NEON path compiled for arm64, and each
 # fuzzer for a minute.
-set -euo pipefail
+# A failure does not stop the run: the last line counts every test and step, "N passed,
+# M failed", and the status is 1 when any failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
+
+passed=0
+failed=0
+failures=()
+
+pass() { passed=$((passed + ${2:-1})); }
+fail() {
+    failed=$((failed + ${2:-1}))
+    failures+=("$1")
+}
+
+# Runs a step that counts as one: a set-up, a compilation, a fuzzer's run.
+step() {
+    local name=$1
+    shift
+    if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+# Runs CTest and counts its tests from its summary, "98% tests passed, 1 tests failed out of 50".
+run_ctest() {
+    local folder=$1 log summary total failed_tests
+    shift
+    log="$folder/ctest-summary.log"
+    ctest --test-dir "$folder" --output-on-failure "$@" | tee "$log"
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+    if [ -z "$summary" ]; then
+        fail "$folder: CTest gave no summary"
+        return
+    fi
+    total=${summary##* out of }
+    failed_tests=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+    pass "$folder" $((total - failed_tests))
+    [ "$failed_tests" -eq 0 ] || fail "$folder: $failed_tests of $total tests" "$failed_tests"
+}
 
 build_and_test() {
     local folder=$1
     shift
-    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
-        -DVFV_BUILD_BENCHMARKS=ON "$@"
-    cmake --build "$folder"
-    ctest --test-dir "$folder" --output-on-failure
+    if cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
+        -DVFV_BUILD_BENCHMARKS=ON "$@" && cmake --build "$folder"; then
+        run_ctest "$folder"
+    else
+        fail "$folder: build"
+    fi
+}
+
+# libFuzzer ends with pages of statistics and its recommended dictionary: those stay in
+# the fuzzer's log, and only its last status line is shown, or the log's end when it fails.
+fuzz_for_a_minute() {
+    local fuzzer=$1 log="build/fuzz-$1.log"
+    mkdir -p build
+    if scripts/fuzz.sh "$fuzzer" -max_total_time=60 >"$log" 2>&1; then
+        echo "fuzzer $fuzzer: $(grep -E '^Done [0-9]+ runs' "$log" | tail -1)"
+    else
+        tail -n 60 "$log"
+        return 1
+    fi
+}
+
+# Configures a build of its own and builds only the target, then runs the tests of the label.
+build_and_test_label() {
+    local folder=$1 label=$2 target=$3
+    shift 3
+    if cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
+        -DVFV_BUILD_BENCHMARKS=OFF "$@" && cmake --build "$folder" --target "$target"; then
+        run_ctest "$folder" -L "$label"
+    else
+        fail "$folder: build"
+    fi
+}
+
+# The searches' NEON path, compiled (not linked) for arm64 against the host's Qt headers,
+# which hold nothing of the processor the search code uses.
+compile_for_arm64() {
+    local qt_headers
+    qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS) &&
+        aarch64-linux-gnu-g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -fPIC -fsyntax-only -I . \
+            -isystem "$qt_headers" -isystem "$qt_headers/QtCore" \
+            library/search/*.cpp browser/logic/match_span.cpp
 }
 
 # The tools the tests run besides the build's own: strace and valgrind for the scripted
@@ -26,8 +99,8 @@ build_and_test() {
 # the install tree, the adwaita-qt style the drawing tests draw under, clang and its
 # sanitizers' runtime for the second compiler, MinGW-w64 for the Windows sources, the arm64
 # cross compiler for the NEON path.
-scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream adwaita-qt6 clang-14 libclang-rt-14-dev \
-    g++-mingw-w64-x86-64-posix g++-aarch64-linux-gnu
+step "set-up" scripts/setup.sh strace valgrind libbenchmark-dev desktop-file-utils appstream adwaita-qt6 clang-14 \
+    libclang-rt-14-dev g++-mingw-w64-x86-64-posix g++-aarch64-linux-gnu
 build_and_test build/test
 build_and_test build/sanitize -DVFV_SANITIZE=ON
 build_and_test build/clang -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_BENCHMARKS=OFF
@@ -44,23 +117,19 @@ ctest --test-dir build/thread-sanitize --output-on-failure -L load
 # The reader on the sources that macOS and the BSDs build (realloc where Linux remaps),
 # with nothing of the C library that POSIX does not declare: its own tests, hostile files
 # and the end of memory among them.
-cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
-    -DVFV_BUILD_BENCHMARKS=OFF -DVFV_PORTABLE_PLATFORM=ON -DVFV_STRICT_POSIX=ON
-cmake --build build/portable --target reader_tests
-ctest --test-dir build/portable --output-on-failure -L reader
+build_and_test_label build/portable reader reader_tests -DVFV_PORTABLE_PLATFORM=ON -DVFV_STRICT_POSIX=ON
 # The searches on the scalar path that arm64 and every processor without SSE2 take.
-cmake -S . -B build/scalar -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVFV_WARNINGS_AS_ERRORS=ON \
-    -DVFV_BUILD_BENCHMARKS=OFF -DVFV_SIMD=OFF
-cmake --build build/scalar --target search_tests
-ctest --test-dir build/scalar --output-on-failure -L search
+build_and_test_label build/scalar search search_tests -DVFV_SIMD=OFF
 # The Windows sources and the portable ones, compiled (not linked) against Windows' headers.
-x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
+step "Windows sources" x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
     -I . library/platform/system_*_win.cpp library/platform/system_*_portable.cpp
-# The searches' NEON path, compiled (not linked) for arm64 against the host's Qt headers,
-# which hold nothing of the processor the search code uses.
-qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS)
-aarch64-linux-gnu-g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -fPIC -fsyntax-only -I . \
-    -isystem "$qt_headers" -isystem "$qt_headers/QtCore" \
-    library/search/*.cpp browser/logic/match_span.cpp
+step "arm64 searches" compile_for_arm64
 # Each fuzzer for a minute: neither can rot, and a shallow fault shows.
-scripts/fuzz.sh -max_total_time=60
+step "fuzzer reader" fuzz_for_a_minute reader
+step "fuzzer logic" fuzz_for_a_minute logic
+
+for failure in "${failures[@]}"; do
+    echo "FAILED: $failure"
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
