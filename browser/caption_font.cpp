@@ -15,27 +15,33 @@ bool captionFits(const QWidget &widget)
     return widget.sizeHint().width() <= widget.width() && widget.fontMetrics().height() <= widget.height();
 }
 
-void fitCaptionFont(QWidget &widget)
+// The caption at this size in its font, or where that does not fit, in a narrower cut of it.
+bool captionFitsAt(QWidget &widget, QFont font, int size)
 {
-    QFont font = widget.font();
-    QFont narrow = font;
+    font.setPixelSize(size);
+    widget.setFont(font);
+    if (captionFits(widget))
+        return true;
     // Qt narrows a font that has no condensed cut itself.
-    narrow.setStretch(QFont::Condensed);
-    fitLargestPixelSize(QFontInfo(font).pixelSize(), kSmallestPixelSize, [&](int size) {
-        font.setPixelSize(size);
-        widget.setFont(font);
-        if (captionFits(widget))
-            return true;
-        narrow.setPixelSize(size);
-        widget.setFont(narrow);
-        return captionFits(widget);
-    });
+    font.setStretch(QFont::Condensed);
+    widget.setFont(font);
+    return captionFits(widget);
 }
 
 } // namespace
 
 void fitCaptionFonts(const QList<QWidget *> &captioned)
 {
-    for (QWidget *widget : captioned)
-        fitCaptionFont(*widget);
+    QList<QFont> fonts;
+    int largest = kSmallestPixelSize;
+    for (const QWidget *widget : captioned) {
+        fonts.append(widget->font());
+        largest = std::max(largest, QFontInfo(widget->font()).pixelSize());
+    }
+    fitLargestPixelSize(largest, kSmallestPixelSize, [&](int size) {
+        bool allFit = true;
+        for (qsizetype at = 0; at < captioned.size(); ++at)
+            allFit = captionFitsAt(*captioned[at], fonts[at], size) && allFit;
+        return allFit;
+    });
 }

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// The window's controls have fixed boxes; a caption must never be cut off. Gives each
-// captioned control the largest size of the desktop's font at which its caption fits its
-// box, and at a size where it does not, a narrower cut of that font when that fits.
+// The window's controls have fixed boxes; a caption must never be cut off, and captions side
+// by side read alike. Gives every captioned control one size of its font, the largest at
+// which every caption fits its box; a caption that does not fit at that size in the font as
+// it is gets a narrower cut of it.
 void fitCaptionFonts(const QList<QWidget *> &captioned);

@@ -4,6 +4,7 @@
 #include "browser/list_view/list_copy.h"
 #include "button_indicators.h"
 #include "caption_font.h"
+#include "framed_line_edit.h"
 #include "layout/twips.h"
 #include "menu_bar_keys.h"
 #include "search_box_keys.h"
@@ -35,8 +36,8 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     , m_optSearch1(named(new QRadioButton(tr("First Letters"), m_client), "optSearch1"))
     , m_optSearch2(named(new QRadioButton(tr("InStr"), m_client), "optSearch2"))
     , m_searchStyleLabel(named(new QLabel(tr("Search Style:"), m_client), "Label1_2"))
-    , m_txtFuncSearch(named(new QLineEdit(m_client), "txtFuncSearch"))
-    , m_txtCatSearch(named(new QLineEdit(m_client), "txtCatSearch"))
+    , m_txtFuncSearch(named(new FramedLineEdit(m_client), "txtFuncSearch"))
+    , m_txtCatSearch(named(new FramedLineEdit(m_client), "txtCatSearch"))
     , m_chkCat(named(new QCheckBox(tr("Categories:"), m_client), "chkCat"))
     , m_lstFuncView(named(new ListBox(m_client), "lstFuncView"))
     , m_functionTextLabel(named(new QLabel(tr("The Function:"), m_client), "Label1_1"))
@@ -98,6 +99,8 @@ void MainWindow::placeControls()
     fitIndicators({m_optSearch1, m_optSearch2, m_chkCat});
     // A function's text lines up in columns.
     m_lstFuncView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_txtFuncSearch->fitFontToBox();
+    m_txtCatSearch->fitFontToBox();
     fitCaptionFonts({m_functionsLabel, m_optSearch1, m_optSearch2, m_searchStyleLabel, m_chkCat,
                      m_functionTextLabel, m_descriptionLabel});
 

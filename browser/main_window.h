@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class FramedLineEdit;
 class FunctionLibrary;
 
 // FuncMain: the viewer's one window. It builds and lays out the controls and forwards
@@ -44,8 +45,8 @@ private:
     QRadioButton *const m_optSearch1;
     QRadioButton *const m_optSearch2;
     QLabel *const m_searchStyleLabel;
-    QLineEdit *const m_txtFuncSearch;
-    QLineEdit *const m_txtCatSearch;
+    FramedLineEdit *const m_txtFuncSearch;
+    FramedLineEdit *const m_txtCatSearch;
     QCheckBox *const m_chkCat;
     ListBox *const m_lstFuncView;
     QLabel *const m_functionTextLabel;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "framed_line_edit.h"
+
+#include "layout/pixel_size_fitting.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// How far in from the box's edge the frame's lines and focus ring reach: what is drawn
+// of a frame stays there, so that it never covers the text.
+constexpr int kFrameEdge = 2;
+
+QImage panelImage(const QStyle &style, QStyleOptionFrame option, QSize size, const QWidget *box)
+{
+    option.rect = QRect(QPoint(), size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
+    return image;
+}
+
+// Whether the panel has lines at its edge: anything there unlike its middle.
+bool hasEdge(const QImage &panel)
+{
+    const QRgb middle = panel.pixel(panel.width() / 2, panel.height() / 2);
+    for (int x = kFrameEdge; x < panel.width() - kFrameEdge; ++x) {
+        if (panel.pixel(x, 0) != middle || panel.pixel(x, panel.height() - 1) != middle)
+            return true;
+    }
+    return false;
+}
+
+QRegion frameEdges(const QRect &rect)
+{
+    return QRegion(rect).subtracted(QRegion(rect.adjusted(kFrameEdge, kFrameEdge, -kFrameEdge, -kFrameEdge)));
+}
+
+constexpr int kSmallestPixelSize = 7;
+
+// A box tall enough for any style's frame around the text.
+int roomyHeight(const QStyleOptionFrame &option)
+{
+    return 2 * option.fontMetrics.height() + 32;
+}
+
+} // namespace
+
+void FramedLineEdit::fitFontToBox()
+{
+    const int room = height() - 2 * kFrameEdge;
+    if (fontMetrics().height() <= room)
+        return;
+    QFont fitted = font();
+    fitLargestPixelSize(QFontInfo(fitted).pixelSize(), kSmallestPixelSize, [&](int size) {
+        fitted.setPixelSize(size);
+        setFont(fitted);
+        return fontMetrics().height() <= room;
+    });
+}
+
+FramedLineEdit::FrameLook FramedLineEdit::frameLook() const
+{
+    const QString key =
+        QStringLiteral("%1 %2x%3 %4").arg(style()->name()).arg(width()).arg(height()).arg(font().toString());
+    if (key == m_lookKey)
+        return m_look;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    const QImage unfocused = panelImage(*style(), option, size(), this);
+    option.state |= QStyle::State_HasFocus;
+    const QImage focused = panelImage(*style(), option, size(), this);
+    m_look = {hasEdge(unfocused), unfocused != focused};
+    m_lookKey = key;
+    return m_look;
+}
+
+void FramedLineEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    const FrameLook look = frameLook();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    if (!look.drawsFrame)
+        drawFrameEdges(option);
+    else if (!look.showsFocus && hasFocus())
+        drawFocusInside(option);
+}
+
+// The style's frame for a roomy box, its top half and bottom half put together at this
+// box's height, and drawn only at the edges: the text inside stays as the box drew it.
+void FramedLineEdit::drawFrameEdges(const QStyleOptionFrame &option)
+{
+    const QImage roomy = panelImage(*style(), option, QSize(width(), roomyHeight(option)), this);
+    const int topHalf = height() / 2;
+    const int bottomHalf = height() - topHalf;
+    QPainter painter(this);
+    painter.setClipRegion(frameEdges(rect()));
+    painter.drawImage(QPoint(0, 0), roomy, QRect(0, 0, width(), topHalf));
+    painter.drawImage(QPoint(0, topHalf), roomy, QRect(0, roomy.height() - bottomHalf, width(), bottomHalf));
+}
+
+void FramedLineEdit::drawFocusInside(const QStyleOptionFrame &option)
+{
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = rect();
+    focus.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
