@@ -186,6 +186,8 @@ private slots:
     void toolTip_showsTheRowOnOneLineWithinTheScreen();
     void control_usesTheDesktopsFonts_data();
     void control_usesTheDesktopsFonts();
+    void captions_shareTheLargestSizeAtWhichAllFit_data();
+    void captions_shareTheLargestSizeAtWhichAllFit();
 
 private:
     MainWindow &window() const { return m_viewer->window(); }
@@ -541,6 +543,45 @@ void MainWindowTest::control_usesTheDesktopsFonts()
         widget.setFont(unnarrowed);
         QVERIFY2(widget.sizeHint().width() > widget.width(), "narrowed where the font as it is fits");
     }
+}
+
+void MainWindowTest::captions_shareTheLargestSizeAtWhichAllFit_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("15 pt, taller than the captions' boxes") << 15;
+}
+
+void MainWindowTest::captions_shareTheLargestSizeAtWhichAllFit()
+{
+    QFETCH(int, pointSize);
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(pointSize);
+    QApplication::setFont(large);
+    m_viewer = std::make_unique<ViewerWindow>();
+    QApplication::setFont(desktop);
+
+    QList<QWidget *> captioned;
+    for (const Control &control : kControls) {
+        if (control.caption && *control.caption)
+            captioned.append(this->control(control.name));
+    }
+    const int size = QFontInfo(captioned.constFirst()->font()).pixelSize();
+    const auto fits = [](const QWidget &widget) {
+        return widget.sizeHint().width() <= widget.width()
+               && widget.fontMetrics().height() <= widget.height();
+    };
+    bool oneLarger = false;
+    for (QWidget *widget : std::as_const(captioned)) {
+        QCOMPARE(QFontInfo(widget->font()).pixelSize(), size);
+        QVERIFY2(fits(*widget), qPrintable(widget->objectName()));
+        QFont larger = widget->font();
+        larger.setPixelSize(size + 1);
+        widget->setFont(larger);
+        oneLarger = oneLarger || !fits(*widget);
+    }
+    QVERIFY2(oneLarger || size == QFontInfo(large).pixelSize(), "every caption would fit one size larger");
 }
 
 QTEST_MAIN(MainWindowTest)
