@@ -281,6 +281,8 @@ std::optional<QString> MainWindowLogic::ShowOpenDialog()
     const OpenDialogAnswer answer = m_controls.cdlgOpen.show(libraryFileRequest(m_lastLibraryFolder));
     switch (answer.outcome) {
     case OpenDialogAnswer::Outcome::Confirmed:
+        // Whether or not the file loads: the user may try the next file of the same folder.
+        rememberFolderOf(answer.fileName);
         return answer.fileName;
     case OpenDialogAnswer::Outcome::Cancelled:
         return std::nullopt;
@@ -353,10 +355,8 @@ QString MainWindowLogic::loadAndList(const QString &fileName, const LoadRunner::
             m_categoryList.replaceRows({});
         listTable();
         rethrowNestedFailure();
-        if (loaded.loaded()) {
+        if (loaded.loaded())
             forgetDetailsOfReplacedTable();
-            rememberFolderOf(fileName);
-        }
         return loaded.error;
     } catch (const std::exception &error) {
         m_handlerFailure = nullptr;

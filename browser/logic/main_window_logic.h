@@ -97,8 +97,8 @@ private:
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
-    // The folder of the library loaded last in this run, where the open dialog opens;
-    // empty before the first load, for the working folder.
+    // The folder of the file chosen last in this run, where the open dialog opens; empty
+    // before the first choice, for the working folder.
     QString m_lastLibraryFolder;
     // Shown from a load's start to its end; null while no load runs, so also whether one does.
     std::unique_ptr<BusyCursorGuard> m_loading;

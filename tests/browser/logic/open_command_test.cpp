@@ -17,7 +17,7 @@ class OpenCommandTest : public QObject {
 
 private slots:
     void everyUse_asksForExistingLibraryFileProposingSameName();
-    void dialog_opensInFolderOfLibraryLoadedLast();
+    void dialog_opensInFolderOfFileChosenLast();
     void cancelBeforeAnyLoad_listsNothingAndSavesNoNames();
     void cancelAfterCategorySearch_appendsMissingCategoriesAndSelectsFirstRow();
     void dialogFailure_showsMessageAndLoadsNothing();
@@ -68,9 +68,10 @@ void OpenCommandTest::everyUse_asksForExistingLibraryFileProposingSameName()
     }
 }
 
-// Before the first load it opens in the working folder; a cancelled or failed load
-// changes nothing.
-void OpenCommandTest::dialog_opensInFolderOfLibraryLoadedLast()
+// Before the first choice it opens in the working folder; a file refused moves it as one
+// loaded does, so that the next file of that folder is at hand; a cancelled dialog changes
+// nothing.
+void OpenCommandTest::dialog_opensInFolderOfFileChosenLast()
 {
     LogicHarness h;
     QTemporaryDir first;
@@ -94,7 +95,7 @@ void OpenCommandTest::dialog_opensInFolderOfLibraryLoadedLast()
         QCOMPARE(request.title, QStringLiteral("Load Function Library"));
         folders.append(request.folder);
     }
-    QCOMPARE(folders, (QStringList{{}, {}, first.path(), first.path(), first.path(), second.path()}));
+    QCOMPARE(folders, (QStringList{{}, {}, first.path(), first.path(), second.path(), second.path()}));
 }
 
 void OpenCommandTest::cancelBeforeAnyLoad_listsNothingAndSavesNoNames()
