@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+// Megabytes as file managers count them, so that a size in a message is the one the user
+// saw in the open dialog or the file manager.
+constexpr qint64 kMegabyte = 1000 * 1000;
 
 qint64 wholeMegabytes(qint64 bytes)
 {

@@ -30,6 +30,18 @@ constexpr qint64 kReadPiece = 1 << 20;
 // saves, and a fuzzer reads a great many small ones.
 constexpr qint64 kReadAheadFrom = 8 * kReadPiece;
 
+// Printable ASCII and line ends, after a UTF-8 byte order mark if there is one: what a
+// text file picked by mistake starts with. "# no" => text; "\x05\0\0\0" => not.
+bool isText(QByteArrayView bytes)
+{
+    const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+    });
+}
+
 class Reader {
 public:
     Reader(ByteSource &source, const AvailableMemory &availableMemory, LoadProgress *progress)
@@ -49,17 +61,25 @@ public:
         if (!fill(kHeaderSize))
             return std::move(m_result);
         const qint32 upperIndex = qFromLittleEndian<qint32>(m_bytes.data());
-        // A last index of -1 is a library of no functions.
-        if (upperIndex < -1)
-            return failure(
-                ReadResult::Failure::NotALibrary,
-                ViewerText::tr("its header announces a negative number of functions (last index %1)")
-                    .arg(groupedNumber(upperIndex)));
         const qint64 recordCount = qint64(upperIndex) + 1;
         // The table numbers its records with int, so the largest header is refused even when
         // a file of some 26 GB could hold that many records.
         const qint64 mostRecords =
             std::min<qint64>((m_size - kHeaderSize) / kSmallestRecord, std::numeric_limits<int>::max());
+        // A last index of -1 is a library of no functions.
+        const bool impossible = upperIndex < -1 || recordCount > mostRecords;
+        if (impossible && isText(QByteArrayView(m_bytes.data(), kHeaderSize)))
+            return failure(
+                ReadResult::Failure::NotALibrary,
+                ViewerText::tr(
+                    "it holds text (read as a library's header, its first bytes would announce %1)")
+                    .arg(upperIndex < -1 ? ViewerText::tr("a negative number of functions")
+                                         : functionCount(recordCount)));
+        if (upperIndex < -1)
+            return failure(
+                ReadResult::Failure::NotALibrary,
+                ViewerText::tr("its header announces a negative number of functions (last index %1)")
+                    .arg(groupedNumber(upperIndex)));
         if (recordCount > mostRecords)
             return failure(ReadResult::Failure::NotALibrary,
                            ViewerText::tr("its header announces %1, but the file can hold at most %2")

@@ -517,6 +517,13 @@ void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation_data()
         << QStringLiteral("its header announces 2 functions, but the file can hold at most 1 function.");
     QTest::newRow("0x00FFFFFF") << qint32(0x00FFFFFF) << QStringLiteral("announces 16777216 functions");
     QTest::newRow("0x7FFFFFFF") << qint32(0x7FFFFFFF) << QStringLiteral("announces 2147483648 functions");
+    // Text picked by mistake is told as text.
+    QTest::newRow("\"Hell\"") << qint32(0x6C6C6548)
+                              << QStringLiteral("is not a function library file: it holds text (read as a "
+                                                "library's header, its first bytes would announce 1819043145 "
+                                                "functions).");
+    QTest::newRow("byte order mark, \"#\"") << qint32(0x23BFBBEF) << QStringLiteral(": it holds text");
+    QTest::newRow("\"\\t\\r\\n \"") << qint32(0x200A0D09) << QStringLiteral(": it holds text");
 }
 
 void LibraryLoadingTest::loadImpossibleHeader_failsWithoutLargeAllocation()
@@ -625,9 +632,8 @@ void LibraryLoadingTest::loadHugeNonLibrary_refusesWithoutReadingIt()
     const qint64 peakRise = peakRiseKiB(peakBefore);
     QVERIFY2(peakRise < 4 * 1024, qPrintable(QString::number(peakRise)));
     QCOMPARE(read.bytesRead, 4);
-    QCOMPARE(read.detail,
-             QStringLiteral("its header announces 1867915300 functions, but the file can hold at "
-                            "most 536870911 functions"));
+    QCOMPARE(read.detail, QStringLiteral("it holds text (read as a library's header, its first bytes would "
+                                         "announce 1867915300 functions)"));
 
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QCOMPARE(result.error, QStringLiteral("\"%1\" is not a function library file: %2.")
@@ -726,8 +732,9 @@ void LibraryLoadingTest::loadLargestHeaderInHugeSparseFile_refusesAndKeepsOldTab
     const AllocationWatch allocations;
     const LoadResult result = m_library.LoadLibraryFile(fileName);
     QVERIFY2(allocations.largestBytes() < 64 * 1024, qPrintable(QString::number(allocations.largestBytes())));
-    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 49664 MB, "
-                                          "16384 MB available).")
+    // In megabytes of a million bytes, as file managers count: 16 GiB are 17179 MB.
+    QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs 52077 MB, "
+                                          "17179 MB available).")
                                .arg(shownFileName(fileName)));
     QCOMPARE(allTexts(m_library.table()->names()), QStringList{QStringLiteral("Old")});
 }
@@ -741,7 +748,7 @@ void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
     const qint64 records = (kFileSize - 4) / 12;
     const QString fileName = writeSparseFile(
         LibraryBytes().bytesWithUpperIndex(static_cast<qint32>(records - 1)).first(4), kFileSize);
-    m_library.setAvailableMemory([] { return std::optional<qint64>(100 << 20); });
+    m_library.setAvailableMemory([] { return std::optional<qint64>(100'000'000); });
 
     const std::optional<qint64> peakBefore = peakResidentKiB();
     const AllocationWatch allocations;
@@ -750,7 +757,7 @@ void LibraryLoadingTest::loadMoreThanMemoryHolds_refusesBeforeTakingAny()
     const qint64 peakRise = peakRiseKiB(peakBefore);
     QVERIFY2(peakRise < 4 * 1024, qPrintable(QString::number(peakRise)));
     const qint64 neededMegabytes =
-        (records * 12 + FunctionTable::memoryForRecords(records) + (1 << 20) - 1) >> 20;
+        (records * 12 + FunctionTable::memoryForRecords(records) + 999'999) / 1'000'000;
     QCOMPARE(result.error, QStringLiteral("There is not enough memory to load \"%1\" (needs %2 MB, 100 MB "
                                           "available).")
                                .arg(shownFileName(fileName))
