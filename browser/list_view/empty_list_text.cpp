@@ -2,6 +2,7 @@
 #include "browser/list_view/empty_list_text.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 
@@ -10,14 +11,14 @@ void EmptyListText::setText(const QString &text, bool listIsEmpty)
     if (text == m_text)
         return;
     m_text = text;
-    describe(listIsEmpty);
+    show(listIsEmpty);
     if (listIsEmpty)
         m_list.viewport()->update();
 }
 
 void EmptyListText::rowsChanged(bool listIsEmpty)
 {
-    describe(listIsEmpty);
+    show(listIsEmpty);
 }
 
 void EmptyListText::paint(bool listIsEmpty) const
@@ -32,14 +33,12 @@ void EmptyListText::paint(bool listIsEmpty) const
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_text);
 }
 
-void EmptyListText::describe(bool listIsEmpty)
+void EmptyListText::show(bool listIsEmpty)
 {
-    const bool describeEmpty = listIsEmpty && !m_text.isEmpty();
-    if (describeEmpty && !m_describedEmpty)
-        m_rowsDescription = m_list.accessibleDescription();
-    if (describeEmpty)
-        m_list.setAccessibleDescription(m_text);
-    else if (m_describedEmpty)
-        m_list.setAccessibleDescription(m_rowsDescription);
-    m_describedEmpty = describeEmpty;
+    const QString shown = listIsEmpty ? m_text : QString();
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    QAccessibleEvent changed(&m_list, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }

@@ -36,6 +36,7 @@ public:
     void setToolTipText(const QString &text) override { setToolTip(rowToolTip(text, *this)); }
     // Said in the list while it has no rows; see EmptyListText.
     void setEmptyText(const QString &text) override { m_emptyText.setText(text, rowCount() == 0); }
+    const QString &emptyTextShown() const { return m_emptyText.shown(); }
 
 signals:
     void rowClicked();

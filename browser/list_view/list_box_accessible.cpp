@@ -72,6 +72,16 @@ public:
 
     int childCount() const override { return list().rowCount(); }
 
+    // Plain text only: with no description of its own, Qt would describe the list by its
+    // tool tip, which is rich text.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Description)
+            return QAccessibleWidget::text(kind);
+        const QString &empty = list().emptyTextShown();
+        return empty.isEmpty() ? list().accessibleDescription() : empty;
+    }
+
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())

@@ -2,7 +2,10 @@
 #include "tests/support/viewer_window.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -57,6 +60,8 @@ private slots:
     void listRows_areListItemsNamedByTheirText();
     void searchBoxMovingTheSelection_leavesOneObjectFocused_data();
     void searchBoxMovingTheSelection_leavesOneObjectFocused();
+    void texts_arePlainAndEachListKeepsItsDescription();
+    void emptyFunctionList_isDescribedByWhyItIsEmpty();
 
 private:
     QAccessibleInterface &control(const char *objectName)
@@ -203,6 +208,58 @@ void AccessibilityTest::searchBoxMovingTheSelection_leavesOneObjectFocused()
     QCOMPARE(focusedBelow(whole), QStringList{control(qPrintable(box)).text(QAccessible::Name)});
     m_viewer->list(qPrintable(list)).setFocus();
     QCOMPARE(focusedBelow(whole), QStringList({control(qPrintable(list)).text(QAccessible::Name), "two"}));
+}
+
+// Clicked rows become the lists' tool tips, which are rich text; what a screen reader reads
+// stays plain, and each list's description its own.
+void AccessibilityTest::texts_arePlainAndEachListKeepsItsDescription()
+{
+    QTemporaryDir folder;
+    writeLibrary(folder.path(), {{{},
+                                  QStringLiteral("Stats"),
+                                  QStringLiteral("GetHealth"),
+                                  QStringLiteral("Health.\r"),
+                                  QStringLiteral("GetHealth()\r"),
+                                  {}}});
+    QMap<QString, QString> before;
+    for (const char *list : {"lstFunctions", "lstCat", "lstFuncView", "lstDesc"})
+        before.insert(QLatin1String(list), m_viewer->child<QWidget>(list).accessibleDescription());
+    QCOMPARE(m_viewer->loadFrom(folder.path()), QString());
+    m_viewer->clickRow("lstFunctions", 0);
+    m_viewer->clickRow("lstFuncView", 0);
+    QVERIFY(Qt::mightBeRichText(m_viewer->child<QWidget>("lstFunctions").toolTip()));
+
+    QAccessibleInterface &client = accessibleOf(m_viewer->child<QWidget>("client"));
+    for (int at = 0; at < client.childCount(); ++at) {
+        QAccessibleInterface &child = *client.child(at);
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = child.text(kind);
+            QVERIFY2(!text.contains(u'<'),
+                     qPrintable(child.object()->objectName() + QStringLiteral(": ") + text));
+        }
+    }
+    for (auto list = before.cbegin(); list != before.cend(); ++list)
+        QCOMPARE(control(qPrintable(list.key())).text(QAccessible::Description), list.value());
+}
+
+// The event that tells a screen reader of each change is checked over AT-SPI
+// (scripts/accessibility_check.sh): Qt passes none on without a screen reader.
+void AccessibilityTest::emptyFunctionList_isDescribedByWhyItIsEmpty()
+{
+    const QString own = m_viewer->child<QWidget>("lstFunctions").accessibleDescription();
+    const auto description = [this] { return control("lstFunctions").text(QAccessible::Description); };
+    QCOMPARE(description(), QStringLiteral("No library loaded yet. Choose File > Load to open one."));
+
+    QTemporaryDir folder;
+    writeLibrary(folder.path(), {{{}, QStringLiteral("Stats"), QStringLiteral("GetHealth"), {}, {}, {}}});
+    QCOMPARE(m_viewer->loadFrom(folder.path()), QString());
+    QCOMPARE(description(), own);
+
+    auto &search = m_viewer->child<QLineEdit>("txtFuncSearch");
+    search.setText(QStringLiteral("x"));
+    QCOMPARE(description(), QStringLiteral("No function matches the search."));
+    search.clear();
+    QCOMPARE(description(), own);
 }
 
 QTEST_MAIN(AccessibilityTest)
