@@ -9,7 +9,12 @@ desktop check scripts. Commands:
   rows NAME             the rows of the list called NAME
   controls WINDOW       "role: name" of every control in the window's client area, in reading order
   focused WINDOW        "role: name" of everything in the window that reports the focus
+  texts WINDOW          "role: name: description" of every control in the window's client area
+  open-menu             the entries of the viewer's menu on screen
   focus-events SECONDS  "role: name" of each object that gains the focus in the next SECONDS
+  description-events SECONDS
+                        "role: name: description" of each object whose description changes
+                        in the next SECONDS
 
 Each but focus-events waits up to ten seconds for what it reads to appear, and fails when
 it does not.
@@ -102,31 +107,57 @@ def controls(window):
     return [f"{child.getRoleName()}: {child.name}" for child in client]
 
 
+def texts(window):
+    frame = find("frame", window, VIEWER)
+    client = next(child for child in frame if child.getRoleName() == "filler")
+    return [f"{child.getRoleName()}: {child.name}: {child.description}" for child in client]
+
+
+def open_menu():
+    showing = [node for application in pyatspi.Registry.getDesktop(0)
+               if application is not None and application.name == VIEWER
+               for node in nodes(application)
+               if node.getRoleName() == "popup menu" and pyatspi.STATE_SHOWING in node.getState().getStates()]
+    return [entry.name for menu in showing for entry in menu if entry.getRoleName() == "menu item"]
+
+
 def focused(window):
     frame = find("frame", window, VIEWER)
     return [f"{node.getRoleName()}: {node.name}" for node in nodes(frame)
             if pyatspi.STATE_FOCUSED in node.getState().getStates()]
 
 
-def focus_events(seconds):
+def events(seconds, kind, heard_of):
     heard = []
 
     def note(event):
-        if event.detail1:
-            heard.append(f"{event.source.getRoleName()}: {event.source.name}")
+        said = heard_of(event)
+        if said:
+            heard.append(said)
 
-    pyatspi.Registry.registerEventListener(note, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(note, kind)
     threading.Timer(float(seconds), pyatspi.Registry.stop).start()
     pyatspi.Registry.start()
     return heard
 
 
+def focus_events(seconds):
+    return events(seconds, "object:state-changed:focused",
+                  lambda event: event.detail1 and f"{event.source.getRoleName()}: {event.source.name}")
+
+
+def description_events(seconds):
+    return events(seconds, "object:property-change:accessible-description",
+                  lambda event: f"{event.source.getRoleName()}: {event.source.name}: {event.source.description}")
+
+
 COMMANDS = {"files": listed_files, "centre": centre, "geometry": geometry, "rows": rows, "controls": controls,
-            "focused": focused}
+            "texts": texts, "open-menu": open_menu, "focused": focused}
+LISTENERS = {"focus-events": focus_events, "description-events": description_events}
 
 if __name__ == "__main__":
-    if sys.argv[1] == "focus-events":
-        print("\n".join(focus_events(sys.argv[2])))
+    if sys.argv[1] in LISTENERS:
+        print("\n".join(LISTENERS[sys.argv[1]](sys.argv[2])))
     else:
         command = COMMANDS[sys.argv[1]]
         print("\n".join(waiting_for(lambda: command(*sys.argv[2:]))))
