@@ -4,6 +4,7 @@
 #include "browser/list_view/list_copy.h"
 #include "button_indicators.h"
 #include "caption_font.h"
+#include "fixed_size_window.h"
 #include "framed_line_edit.h"
 #include "layout/twips.h"
 #include "menu_bar_keys.h"
@@ -64,7 +65,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     connectEvents();
     setupKeyboard();
     setupCopy();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FixedSizeWindow(*this);
     m_lstFunctions->setFocus();
 }
 

@@ -167,6 +167,8 @@ private slots:
     void controls_matchTheControlTable_data();
     void controls_matchTheControlTable();
     void window_hasFixedSizeAndNoMinimizeOrMaximize();
+    void maximiseOrFullScreenRequest_isUndone_data();
+    void maximiseOrFullScreenRequest_isUndone();
     void menus_matchTheMenuTable();
     void start_focusIsOnFunctionList();
     void optionButtons_areOneGroup();
@@ -257,6 +259,26 @@ void MainWindowTest::window_hasFixedSizeAndNoMinimizeOrMaximize()
     QCOMPARE(window().size(), window().minimumSize());
     QVERIFY(!(window().windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void MainWindowTest::maximiseOrFullScreenRequest_isUndone_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// As a title bar's button or a compositor's key asks it; Wayland's compositors are checked
+// by scripts/wayland_check.sh.
+void MainWindowTest::maximiseOrFullScreenRequest_isUndone()
+{
+    QFETCH(Qt::WindowState, state);
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    const QSize size = window().size();
+    window().setWindowState(state);
+    QTRY_COMPARE(window().windowState(), Qt::WindowNoState);
+    QCOMPARE(window().size(), size);
+    QCOMPARE(window().centralWidget()->size(), QSize(713, 481));
 }
 
 void MainWindowTest::menus_matchTheMenuTable()
