@@ -15,17 +15,29 @@ bool captionFits(const QWidget &widget)
     return widget.sizeHint().width() <= widget.width() && widget.fontMetrics().height() <= widget.height();
 }
 
-// The caption at this size in its font, or where that does not fit, in a narrower cut of it.
-bool captionFitsAt(QWidget &widget, QFont font, int size)
+// Gives every caption its font at the size in the cut, and says whether they all fit.
+bool allFitAt(const QList<QWidget *> &captioned, const QList<QFont> &fonts, int size, QFont::Stretch cut)
 {
-    font.setPixelSize(size);
-    widget.setFont(font);
-    if (captionFits(widget))
-        return true;
-    // Qt narrows a font that has no condensed cut itself.
-    font.setStretch(QFont::Condensed);
-    widget.setFont(font);
-    return captionFits(widget);
+    bool allFit = true;
+    for (qsizetype at = 0; at < captioned.size(); ++at) {
+        QFont font = fonts[at];
+        font.setPixelSize(size);
+        font.setStretch(cut);
+        captioned[at]->setFont(font);
+        allFit = captionFits(*captioned[at]) && allFit;
+    }
+    return allFit;
+}
+
+// The largest size at which all fit in the cut, or false when not even the smallest does.
+bool fitAll(const QList<QWidget *> &captioned, const QList<QFont> &fonts, int largest, QFont::Stretch cut)
+{
+    bool fitted = false;
+    fitLargestPixelSize(largest, kSmallestPixelSize, [&](int size) {
+        fitted = allFitAt(captioned, fonts, size, cut);
+        return fitted;
+    });
+    return fitted;
 }
 
 } // namespace
@@ -38,10 +50,7 @@ void fitCaptionFonts(const QList<QWidget *> &captioned)
         fonts.append(widget->font());
         largest = std::max(largest, QFontInfo(widget->font()).pixelSize());
     }
-    fitLargestPixelSize(largest, kSmallestPixelSize, [&](int size) {
-        bool allFit = true;
-        for (qsizetype at = 0; at < captioned.size(); ++at)
-            allFit = captionFitsAt(*captioned[at], fonts[at], size) && allFit;
-        return allFit;
-    });
+    // Qt narrows a font that has no condensed cut itself.
+    if (!fitAll(captioned, fonts, largest, QFont::Unstretched))
+        fitAll(captioned, fonts, largest, QFont::Condensed);
 }
