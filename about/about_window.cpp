@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "about_window.h"
 
+#include "layout/fixed_size_window.h"
 #include "layout/twips.h"
 #include "whole_text_font.h"
 
@@ -53,6 +54,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("Brought to you by Tamsin Orrell"));
     setFixedSize(fromTwips(4680), fromTwips(3090));
+    new FixedSizeWindow(*this);
     setTabOrder(m_greeting, m_credits);
     // A tool window has no Cancel button: Escape closes it, as it closes a dialog.
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);

@@ -4,8 +4,8 @@
 #include "browser/list_view/list_copy.h"
 #include "button_indicators.h"
 #include "caption_font.h"
-#include "fixed_size_window.h"
 #include "framed_line_edit.h"
+#include "layout/fixed_size_window.h"
 #include "layout/twips.h"
 #include "menu_bar_keys.h"
 #include "search_box_keys.h"
@@ -65,6 +65,7 @@ MainWindow::MainWindow(FunctionLibrary &library, ProgramShell &shell, OpenDialog
     connectEvents();
     setupKeyboard();
     setupCopy();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FixedSizeWindow(*this);
     m_lstFunctions->setFocus();
 }

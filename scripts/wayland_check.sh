@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the viewer on Wayland: weston, on its X11 back end inside a virtual X server, asks
-# the window to be maximised and then full screen (weston's Super+Shift+M and Super+Shift+F,
+# the main window and then the About window to be maximised and then full screen (weston's Super+Shift+M and Super+Shift+F,
 # as its title bar's button does). The viewer must go on running and its window come back
 # as it was: the screen before and after each request is the same but for a line of text at
 # most (Qt's own title bar draws its title a few pixels aside after full screen).
@@ -41,18 +41,29 @@ screen() { import -window root -crop 1200x860+0+40 +repage "$1"; }
 WAYLAND_DISPLAY=vfv-check QT_QPA_PLATFORM=wayland "$build/app/vorlane-function-viewer" 2>"$work/viewer.log" &
 viewer=$!
 sleep 3
-screen "$work/before.png"
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --class weston | head -1)"
 
-for request in "maximise super+shift+m" "full screen super+shift+f"; do
-    what=${request% *}
-    xdotool key "${request##* }"
-    sleep 2
-    kill -0 "$viewer" 2>/dev/null || fail "a $what request ended the viewer"
-    screen "$work/after.png"
-    compare "$work/before.png" "$work/after.png" -compose src "$work/changed.png" || true
-    # The box around what changed, "WIDTHxHEIGHT"; "1x1" when nothing did.
-    changed=$(convert "$work/changed.png" -trim -format '%wx%h' info: 2>/dev/null)
-    [ "${changed#*x}" -le 16 ] || fail "after a $what request the screen differs in a box of $changed pixels"
-    echo "ok: a $what request: the viewer runs on, its window as it was (changed: $changed)"
-done
+# Maximise, then full screen, the window that has the focus in weston.
+check_requests() {
+    local window=$1 request what changed
+    screen "$work/before.png"
+    for request in "maximise super+shift+m" "full screen super+shift+f"; do
+        what=${request% *}
+        xdotool key "${request##* }"
+        sleep 2
+        kill -0 "$viewer" 2>/dev/null || fail "a $what request to the $window ended the viewer"
+        screen "$work/after.png"
+        compare "$work/before.png" "$work/after.png" -compose src "$work/changed.png" || true
+        # The box around what changed, "WIDTHxHEIGHT"; "1x1" when nothing did.
+        changed=$(convert "$work/changed.png" -trim -format '%wx%h' info: 2>/dev/null)
+        [ "${changed#*x}" -le 16 ] ||
+            fail "after a $what request to the $window the screen differs in a box of $changed pixels"
+        echo "ok: a $what request to the $window: the viewer runs on, the window as it was (changed: $changed)"
+    done
+}
+
+check_requests "main window"
+# Help > About from the keyboard.
+xdotool key F10 Right Return
+sleep 1
+check_requests "About window"

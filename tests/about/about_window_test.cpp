@@ -24,6 +24,7 @@ private slots:
     void credits_haveTheirLineShape();
     void credits_holdNoContactAddress();
     void escape_closesTheWindow();
+    void maximiseRequest_isUndone();
 
 private:
     AboutWindow m_window;
@@ -191,6 +192,18 @@ void AboutWindowTest::escape_closesTheWindow()
     m_window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_window.isVisible());
+}
+
+// As a title bar's button or a compositor's key asks it; Wayland's compositors are checked
+// by scripts/wayland_check.sh.
+void AboutWindowTest::maximiseRequest_isUndone()
+{
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    m_window.setWindowState(Qt::WindowMaximized);
+    QTRY_COMPARE(m_window.windowState(), Qt::WindowNoState);
+    QCOMPARE(m_window.size(), QSize(312, 206));
+    m_window.close();
 }
 
 QTEST_MAIN(AboutWindowTest)

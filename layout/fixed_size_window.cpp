@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixed_size_window.h"
+#include "layout/fixed_size_window.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -18,7 +18,12 @@ bool onWayland()
 
 FixedSizeWindow::FixedSizeWindow(QWidget &window) : QObject(&window), m_window(window)
 {
-    window.layout()->setSizeConstraint(onWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (onWayland()) {
+        QLayout *layout = window.layout();
+        if (layout && layout->sizeConstraint() == QLayout::SetFixedSize)
+            layout->setSizeConstraint(QLayout::SetMinimumSize);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     window.installEventFilter(this);
 }
 
