@@ -13,25 +13,33 @@ namespace {
 // of a frame stays there, so that it never covers the text.
 constexpr int kFrameEdge = 2;
 
+// The panel the style draws for the box at that size, in the box's device pixels.
 QImage panelImage(const QStyle &style, QStyleOptionFrame option, QSize size, const QWidget *box)
 {
     option.rect = QRect(QPoint(), size);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = box->devicePixelRatioF();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
     return image;
 }
 
-// Whether the panel has lines at its edge: anything there unlike its middle.
+// Whether the panel has a line along its top or bottom: drawn there, unlike its middle,
+// over most of the width.
 bool hasEdge(const QImage &panel)
 {
     const QRgb middle = panel.pixel(panel.width() / 2, panel.height() / 2);
-    for (int x = kFrameEdge; x < panel.width() - kFrameEdge; ++x) {
-        if (panel.pixel(x, 0) != middle || panel.pixel(x, panel.height() - 1) != middle)
-            return true;
-    }
-    return false;
+    const auto lined = [&](int y) {
+        int drawn = 0;
+        for (int x = 0; x < panel.width(); ++x) {
+            const QRgb pixel = panel.pixel(x, y);
+            drawn += pixel != middle && qAlpha(pixel) > 0 ? 1 : 0;
+        }
+        return drawn > panel.width() / 2;
+    };
+    return lined(0) || lined(panel.height() - 1);
 }
 
 QRegion frameEdges(const QRect &rect)
@@ -64,8 +72,13 @@ void FramedLineEdit::fitFontToBox()
 
 FramedLineEdit::FrameLook FramedLineEdit::frameLook() const
 {
-    const QString key =
-        QStringLiteral("%1 %2x%3 %4").arg(style()->name()).arg(width()).arg(height()).arg(font().toString());
+    const QString key = QStringLiteral("%1 %2x%3 %4 %5 %6")
+                            .arg(style()->name())
+                            .arg(width())
+                            .arg(height())
+                            .arg(devicePixelRatioF())
+                            .arg(palette().cacheKey())
+                            .arg(font().toString());
     if (key == m_lookKey)
         return m_look;
     QStyleOptionFrame option;
@@ -88,7 +101,7 @@ void FramedLineEdit::paintEvent(QPaintEvent *event)
     if (!look.drawsFrame)
         drawFrameEdges(option);
     else if (!look.showsFocus && hasFocus())
-        drawFocusInside(option);
+        drawFocusOverFrame(option);
 }
 
 // The style's frame for a roomy box, its top half and bottom half put together at this
@@ -96,19 +109,26 @@ void FramedLineEdit::paintEvent(QPaintEvent *event)
 void FramedLineEdit::drawFrameEdges(const QStyleOptionFrame &option)
 {
     const QImage roomy = panelImage(*style(), option, QSize(width(), roomyHeight(option)), this);
+    const qreal ratio = roomy.devicePixelRatio();
     const int topHalf = height() / 2;
     const int bottomHalf = height() - topHalf;
+    // The images' own rectangles are in device pixels.
+    const QRectF top(0, 0, roomy.width(), topHalf * ratio);
+    const QRectF bottom(0, roomy.height() - bottomHalf * ratio, roomy.width(), bottomHalf * ratio);
     QPainter painter(this);
     painter.setClipRegion(frameEdges(rect()));
-    painter.drawImage(QPoint(0, 0), roomy, QRect(0, 0, width(), topHalf));
-    painter.drawImage(QPoint(0, topHalf), roomy, QRect(0, roomy.height() - bottomHalf, width(), bottomHalf));
+    painter.drawImage(QPointF(0, 0), roomy, top);
+    painter.drawImage(QPointF(0, topHalf), roomy, bottom);
 }
 
-void FramedLineEdit::drawFocusInside(const QStyleOptionFrame &option)
+void FramedLineEdit::drawFocusOverFrame(const QStyleOptionFrame &option)
 {
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(option);
     focus.rect = rect();
+    // Windows draws it only once the keyboard has moved the focus; here it is the box's only
+    // sign of the focus but the caret.
+    focus.state |= QStyle::State_KeyboardFocusChange;
     focus.backgroundColor = palette().color(QPalette::Base);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);

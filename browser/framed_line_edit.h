@@ -29,7 +29,7 @@ private:
     };
     FrameLook frameLook() const;
     void drawFrameEdges(const QStyleOptionFrame &option);
-    void drawFocusInside(const QStyleOptionFrame &option);
+    void drawFocusOverFrame(const QStyleOptionFrame &option);
 
     mutable FrameLook m_look;
     mutable QString m_lookKey;

@@ -35,11 +35,15 @@ QImage drawn(QWidget &widget)
     return image;
 }
 
-// The pixels of the top and bottom two rows, away from the corners.
-QList<QRgb> edgeRows(const QImage &image)
+// The pixels of the top and bottom two rows, away from the corners; in device pixels, so
+// four rows each at twice the scale.
+QList<QRgb> edgeRows(const QImage &image, qreal ratio)
 {
+    const int band = qRound(2 * ratio);
     QList<QRgb> pixels;
-    for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+    for (int y = 0; y < image.height(); ++y) {
+        if (y >= band && y < image.height() - band)
+            continue;
         for (int x = 8; x < image.width() - 8; ++x)
             pixels.append(image.pixel(x, y));
     }
@@ -99,7 +103,7 @@ void FramedLineEditTest::searchBox_hasFrameThatFocusChanges()
 
     const QImage unfocused = drawn(box);
     const QRgb inside = unfocused.pixel(unfocused.width() / 2, unfocused.height() / 2);
-    const QList<QRgb> frame = edgeRows(unfocused);
+    const QList<QRgb> frame = edgeRows(unfocused, box.devicePixelRatioF());
     const qsizetype framed =
         std::count_if(frame.cbegin(), frame.cend(), [inside](QRgb pixel) { return pixel != inside; });
     QVERIFY2(framed >= frame.size() / 4,
@@ -107,7 +111,7 @@ void FramedLineEditTest::searchBox_hasFrameThatFocusChanges()
 
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());
-    const QList<QRgb> focusedFrame = edgeRows(drawn(box));
+    const QList<QRgb> focusedFrame = edgeRows(drawn(box), box.devicePixelRatioF());
     qsizetype changed = 0;
     for (qsizetype at = 0; at < frame.size(); ++at)
         changed += frame[at] != focusedFrame[at] ? 1 : 0;
