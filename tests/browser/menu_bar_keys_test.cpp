@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -14,6 +15,8 @@ class MenuBarKeysTest : public QObject {
 private slots:
     void f10_opensFileMenu_escapeGivesFocusBack_data();
     void f10_opensFileMenu_escapeGivesFocusBack();
+    void alt_opensMenusWhereTheStyleAllowsIt_data() { f10_opensFileMenu_escapeGivesFocusBack_data(); }
+    void alt_opensMenusWhereTheStyleAllowsIt();
 };
 
 namespace {
@@ -71,6 +74,28 @@ void MenuBarKeysTest::f10_opensFileMenu_escapeGivesFocusBack()
     QVERIFY(file);
     QTest::keyClick(file, Qt::Key_Escape);
     QTRY_COMPARE(QApplication::focusWidget(), &control);
+}
+
+// Alt, then Down: Qt's own way, which the style turns on or off.
+void MenuBarKeysTest::alt_opensMenusWhereTheStyleAllowsIt()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, focused);
+    QStyle *chosen = QStyleFactory::create(style);
+    if (!chosen)
+        QSKIP("style not installed");
+    QApplication::setStyle(chosen);
+    if (!chosen->styleHint(QStyle::SH_MenuBar_AltKeyNavigation))
+        QSKIP("the style turns Alt navigation off");
+    ViewerWindow viewer;
+    QVERIFY(QTest::qWaitForWindowActive(&viewer.window()));
+    QWidget &control = viewer.child<QWidget>(qPrintable(focused));
+    control.setFocus();
+
+    QTest::keyClick(&control, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuFile"));
 }
 
 QTEST_MAIN(MenuBarKeysTest)
