@@ -15,6 +15,8 @@ desktop check scripts. Commands:
   description-events SECONDS
                         "role: name: description" of each object whose description changes
                         in the next SECONDS
+  notification-events SECONDS
+                        the name of each notification that appears in the next SECONDS
 
 Each but focus-events waits up to ten seconds for what it reads to appear, and fails when
 it does not.
@@ -153,7 +155,13 @@ def description_events(seconds):
 
 COMMANDS = {"files": listed_files, "centre": centre, "geometry": geometry, "rows": rows, "controls": controls,
             "texts": texts, "open-menu": open_menu, "focused": focused}
-LISTENERS = {"focus-events": focus_events, "description-events": description_events}
+def notification_events(seconds):
+    return events(seconds, "object:state-changed:showing",
+                  lambda event: event.detail1 and event.source.getRoleName() == "notification" and event.source.name)
+
+
+LISTENERS = {"focus-events": focus_events, "description-events": description_events,
+             "notification-events": notification_events}
 
 if __name__ == "__main__":
     if sys.argv[1] in LISTENERS:

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "browser/list_view/empty_list_text.h"
 
+#include "browser/list_view/empty_list_notice.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
+
+EmptyListText::EmptyListText(QAbstractScrollArea &list) : m_list(list), m_notice(new EmptyListNotice(list)) {}
 
 void EmptyListText::setText(const QString &text, bool listIsEmpty)
 {
@@ -41,4 +45,5 @@ void EmptyListText::show(bool listIsEmpty)
     m_shown = shown;
     QAccessibleEvent changed(&m_list, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    m_notice->announce(shown);
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class EmptyListNotice;
 class QAbstractScrollArea;
 
 // What a list with no rows says in its place (how to fill it, or that nothing matched):
@@ -11,7 +12,7 @@ class QAbstractScrollArea;
 // A change of what is told is announced to them as a change of the description.
 class EmptyListText {
 public:
-    explicit EmptyListText(QAbstractScrollArea &list) : m_list(list) {}
+    explicit EmptyListText(QAbstractScrollArea &list);
 
     void setText(const QString &text, bool listIsEmpty);
     // Call whenever the rows change.
@@ -25,6 +26,7 @@ private:
     void show(bool listIsEmpty);
 
     QAbstractScrollArea &m_list;
+    EmptyListNotice *const m_notice;
     QString m_text;
     QString m_shown;
 };

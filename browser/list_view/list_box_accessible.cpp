@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/list_view/list_box_accessible.h"
 
+#include "browser/list_view/empty_list_notice.h"
 #include "browser/list_view/list_box.h"
 
 #include <QAccessibleWidget>
@@ -115,6 +116,8 @@ private:
 
 QAccessibleInterface *listBoxInterface(const QString &, QObject *object)
 {
+    if (auto *notice = qobject_cast<EmptyListNotice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     auto *list = qobject_cast<ListBox *>(object);
     return list ? new ListAccessible(*list) : nullptr;
 }

@@ -242,7 +242,7 @@ void AccessibilityTest::texts_arePlainAndEachListKeepsItsDescription()
         QCOMPARE(control(qPrintable(list.key())).text(QAccessible::Description), list.value());
 }
 
-// The event that tells a screen reader of each change is checked over AT-SPI
+// The events that tell a screen reader of each change are checked over AT-SPI
 // (scripts/accessibility_check.sh): Qt passes none on without a screen reader.
 void AccessibilityTest::emptyFunctionList_isDescribedByWhyItIsEmpty()
 {
@@ -258,8 +258,16 @@ void AccessibilityTest::emptyFunctionList_isDescribedByWhyItIsEmpty()
     auto &search = m_viewer->child<QLineEdit>("txtFuncSearch");
     search.setText(QStringLiteral("x"));
     QCOMPARE(description(), QStringLiteral("No function matches the search."));
+    // Wherever the focus is, a notification says it as it appears, once the keystroke is over.
+    auto *notice = m_viewer->list("lstFunctions").findChild<QWidget *>(QStringLiteral("emptyListNotice"));
+    QVERIFY(notice);
+    QTRY_COMPARE(accessibleOf(*notice).text(QAccessible::Name),
+                 QStringLiteral("No function matches the search."));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(accessibleOf(*notice).role(), QAccessible::Notification);
     search.clear();
     QCOMPARE(description(), own);
+    QTRY_VERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)
