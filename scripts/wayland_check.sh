@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the viewer on Wayland: weston, on its X11 back end inside a virtual X server, asks
-# the main window and then the About window to be maximised and then full screen (weston's Super+Shift+M and Super+Shift+F,
-# as its title bar's button does). The viewer must go on running and its window come back
-# as it was: the screen before and after each request is the same but for a line of text at
-# most (Qt's own title bar draws its title a few pixels aside after full screen).
+# the main window and then the About window to be maximised and then full screen (weston's
+# Super+Shift+M and Super+Shift+F, as its title bar's button does). The viewer must go on
+# running and its window come back as it was: the screen before and after each request is
+# the same but for a line of text at most (Qt's own title bar draws its title a few pixels
+# aside after full screen, and the other window's title may change with the focus).
 # VFV_BUILD names a build folder that holds the viewer already (default: build/release,
 # built here).
 set -euo pipefail
