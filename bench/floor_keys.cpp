@@ -207,6 +207,27 @@ int FloorKeys::scan(const QString &text, Scan scan, int group, std::vector<int> 
     return count;
 }
 
+unsigned FloorKeys::readEveryByte() const
+{
+    const unsigned char *bytes = m_keys.data();
+    const std::size_t size = m_starts.back();
+    std::size_t at = 0;
+    unsigned folded = 0;
+#ifdef __SSE2__
+    __m128i lanes[4] = {};
+    for (; at + 4 * kChunk <= size; at += 4 * kChunk) {
+        for (int lane = 0; lane < 4; ++lane)
+            lanes[lane] = _mm_or_si128(
+                lanes[lane], _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at + lane * kChunk)));
+    }
+    const __m128i all = _mm_or_si128(_mm_or_si128(lanes[0], lanes[1]), _mm_or_si128(lanes[2], lanes[3]));
+    folded = static_cast<unsigned>(_mm_movemask_epi8(all));
+#endif
+    for (; at < size; ++at)
+        folded |= bytes[at];
+    return folded;
+}
+
 const FloorKeys &floorKeysOf(const QString &fileName)
 {
     static QString keptFor;

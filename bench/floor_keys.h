@@ -32,6 +32,9 @@ public:
     // non-empty one for Anywhere.
     int scan(const QString &text, Scan scan, int group, std::vector<int> &matches) const;
     static constexpr int kAnyGroup = -1;
+    // Reads every byte of the keys once, on one core, and gives something of them all, so
+    // that the read cannot be left out: the least any scan of them costs.
+    unsigned readEveryByte() const;
 
 private:
     void add(const unsigned char *bytes, std::size_t size, int group);

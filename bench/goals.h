@@ -9,7 +9,11 @@
 #include <vector>
 
 // The goals the benchmarks report as ratios, each beside the figure it must stay within:
-//   per_floor      - a list action against its floor (8-bit scan + one repaint): ≤ 3;
+//   per_floor      - a list action against its floor (8-bit scan + one repaint of a plain
+//                    QListView of the rows on screen): ≤ 3;
+//   per_key_read   - a list action against one single-core read of every key byte and
+//                    that plain repaint: ≤ 1.5 at 10M;
+//   per_frame      - a list action against one frame, 16 ms: ≤ 1 at 10M;
 //   per_limit      - a time against the most it may take (a list action 16 ms at 1M
 //                    records, 50 at 3M, 150 at 10M; navigation 2 ms; File > Load 20 ms
 //                    at 10k): ≤ 1;
@@ -23,6 +27,7 @@
 //   extra_MiB      - steady memory after a small load over a big one, beyond a fresh
 //                    start's: ≤ 50.
 inline constexpr double kNavigationMs = 2.0;
+inline constexpr double kFrameMs = 16.0;
 inline constexpr double kSmallLoadMs = 20.0;
 // Floors are the median of this many runs.
 inline constexpr int kFloorRuns = 5;
@@ -73,15 +78,26 @@ double timeSteps(benchmark::State &state, Prepare prepare, Step step)
     return total;
 }
 
-// Counters of a list action that took windowSeconds on average, beside its floor.
-inline void reportListAction(benchmark::State &state, double windowSeconds, double scanSeconds,
-                             double repaintSeconds, int records)
+// What a list action is held against, in seconds: the floor's scan, a single-core read of
+// every key byte, and the repaint of a plain list of the rows on screen.
+struct ListActionFloor {
+    double scan = 0;
+    double read = 0;
+    double repaint = 0;
+};
+
+// Counters of a list action that took windowSeconds on average, beside its floors.
+inline void reportListAction(benchmark::State &state, double windowSeconds, const ListActionFloor &floor,
+                             int records)
 {
-    const double floorSeconds = scanSeconds + repaintSeconds;
-    state.counters["scan_ms"] = 1e3 * scanSeconds;
-    state.counters["repaint_ms"] = 1e3 * repaintSeconds;
+    const double floorSeconds = floor.scan + floor.repaint;
+    state.counters["scan_ms"] = 1e3 * floor.scan;
+    state.counters["read_ms"] = 1e3 * floor.read;
+    state.counters["repaint_ms"] = 1e3 * floor.repaint;
     state.counters["floor_ms"] = 1e3 * floorSeconds;
     state.counters["per_floor"] = windowSeconds / floorSeconds;
+    state.counters["per_key_read"] = windowSeconds / (floor.read + floor.repaint);
+    state.counters["per_frame"] = 1e3 * windowSeconds / kFrameMs;
     if (const double limitMs = listActionLimitMs(records); limitMs > 0)
         state.counters["per_limit"] = 1e3 * windowSeconds / limitMs;
 }

@@ -11,15 +11,18 @@ PaintedWidgets::PaintedWidgets(QList<QWidget *> widgets) : m_widgets(std::move(w
         widget->installEventFilter(this);
 }
 
+// Paints since the last call count, those the event itself made at once included.
 void PaintedWidgets::untilPainted()
 {
-    m_painted.clear();
     QApplication::processEvents();
     m_paintedByEventLoop = static_cast<int>(m_painted.size());
-    if (m_paintedByEventLoop > 0)
+    const bool paintedAny = !m_painted.isEmpty();
+    m_painted.clear();
+    if (paintedAny)
         return;
     for (QWidget *widget : m_widgets)
         widget->repaint();
+    m_painted.clear();
 }
 
 bool PaintedWidgets::eventFilter(QObject *watched, QEvent *event)

@@ -8,14 +8,16 @@
 class QWidget;
 
 // What a user waits for after an input event: the event handled and what it changed of
-// the given widgets painted. The event loop paints what changed; when it paints none of
-// them (a platform may schedule painting for later), all are painted at once.
+// the given widgets painted. The event loop paints what changed, or the event itself did
+// at once; when neither painted any of them (a platform may schedule painting for later),
+// all are painted at once.
 class PaintedWidgets : public QObject {
 public:
     explicit PaintedWidgets(QList<QWidget *> widgets);
 
     void untilPainted();
-    // How many of the last untilPainted() calls' widgets the event loop painted itself.
+    // How many of the widgets were painted before the last untilPainted() returned, by the
+    // event or the event loop.
     int paintedByEventLoop() const { return m_paintedByEventLoop; }
 
 protected:

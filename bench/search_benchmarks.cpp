@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // One keystroke in a search box, from the key event to the list painted:
 //   Window - the key sent to the real window's box, until its list is painted, beside its
-//            floor, measured after it: the same search as a bare scan over 8-bit keys of
-//            the benchmark's own (bench/floor_keys.h), and one repaint of the list as the
-//            key left it;
+//            floors, measured after it: the same search as a bare scan over 8-bit keys of
+//            the benchmark's own (bench/floor_keys.h), one read of those keys, and one
+//            repaint of a plain QListView holding the rows the list shows;
 //   Naive  - one QListWidget item per row, every candidate upper-cased per keystroke,
 //            until painted.
 // The function box is searched with the category filter off, so that an empty text
@@ -16,6 +16,7 @@
 #include "library_files.h"
 #include "loaded_window.h"
 #include "painted.h"
+#include "plain_list_floor.h"
 #include "tests/support/search_rule.h"
 
 #include <QListWidget>
@@ -81,6 +82,8 @@ void Keystroke_Window(benchmark::State &state, SearchCase search)
     const double total = timeSteps(
         state,
         [&] {
+            // After a search that nothing grows from: each keystroke finds afresh.
+            box.setText(QStringLiteral("#"));
             box.setText(key.before);
             painted.untilPainted();
         },
@@ -90,11 +93,15 @@ void Keystroke_Window(benchmark::State &state, SearchCase search)
         });
     std::vector<int> matches;
     int floorListed = 0;
-    const double scan = medianSeconds(kFloorRuns, [&] {
+    ListActionFloor floor;
+    floor.scan = medianSeconds(kFloorRuns, [&] {
         floorListed = keys.scan(key.after, scanOf(search.style), FloorKeys::kAnyGroup, matches);
     });
-    const double repaint = medianSeconds(kFloorRuns, [&] { list.viewport()->repaint(); });
-    reportListAction(state, total / static_cast<double>(state.iterations()), scan, repaint,
+    unsigned read = 0;
+    floor.read = medianSeconds(kFloorRuns, [&] { read |= keys.readEveryByte(); });
+    benchmark::DoNotOptimize(read);
+    floor.repaint = plainListRepaintSeconds(list);
+    reportListAction(state, total / static_cast<double>(state.iterations()), floor,
                      static_cast<int>(state.range(0)));
     state.counters["listed"] = list.rowCount();
     state.counters["floor_listed"] = floorListed;
