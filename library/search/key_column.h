@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -20,6 +21,56 @@
 // keystroke's scan then reads memory in order, one byte a character, instead of visiting
 // one allocation per text, and a search anywhere in the names is one pass over it.
 class KeyColumn {
+    // The tests of one key, by its index; ahead of the scans, which need their types.
+
+    // A text of up to 16 bytes in one test, a longer one by memcmp.
+    auto startingWith(QByteArrayView typed) const
+    {
+        std::array<char, 16> padded{};
+        std::copy_n(typed.begin(), std::min<qsizetype>(typed.size(), 16), padded.begin());
+        return [this, typed, padded](int index) {
+            const qsizetype length = typed.size();
+            if (keyLength(index) < length)
+                return false;
+            if (length > 16)
+                return std::memcmp(keyData(index), typed.data(), length) == 0;
+            const quint64 all = lowBits(length);
+            return (bytesEqualMask16(keyData(index), padded.data()) & all) == all;
+        };
+    }
+
+    // Sixteen bytes at a time, a key of up to 32 bytes in one test.
+    auto holding(char byte) const
+    {
+        return [this, byte](int index) {
+            const qint64 length = keyLength(index);
+            const char *key = keyData(index);
+            if (length > 32) [[unlikely]]
+                return std::memchr(key, byte, static_cast<std::size_t>(length)) != nullptr;
+            return (bytesEqualMask32(key, byte) & lowBits(length)) != 0;
+        };
+    }
+
+    // A text of up to 16 bytes in a key of up to 32: the positions where each of the
+    // text's bytes would stand, 32 at a time, whittled down byte by byte; a longer one by
+    // the scan's own matcher.
+    auto containing(QByteArrayView typed) const
+    {
+        return [this, typed](int index) {
+            const qint64 length = keyLength(index);
+            const qsizetype typedLength = typed.size();
+            if (length < typedLength)
+                return false;
+            const char *key = keyData(index);
+            if (length > 32 || typedLength > 16) [[unlikely]]
+                return TextOccurrences(QByteArrayView(key, length), typed).next() >= 0;
+            quint64 starts = lowBits(length - typedLength + 1);
+            for (qsizetype at = 0; at < typedLength && starts != 0; ++at)
+                starts &= bytesEqualMask32(key + at, typed[at]);
+            return starts != 0;
+        };
+    }
+
 public:
     KeyColumn() = default;
     explicit KeyColumn(const QStringList &texts);
@@ -54,17 +105,68 @@ public:
     template <typename Found>
     void forEachMatch(const std::optional<QByteArray> &typedKey, SearchStyle style, Found found) const
     {
+        forEachMatchIn(0, size(), typedKey, style, found);
+    }
+
+    // The same for the texts from begin to end (exclusive) alone, so that parts of the
+    // column can be searched side by side.
+    template <typename Found>
+    void forEachMatchIn(int begin, int end, const std::optional<QByteArray> &typedKey, SearchStyle style,
+                        Found &found) const
+    {
+        Q_ASSERT(isPadded());
         if (!typedKey)
             return;
         const QByteArrayView typed(*typedKey);
+        const auto itself = [](qsizetype index) { return static_cast<int>(index); };
+        if (style == SearchStyle::FirstLetters && typed.isEmpty()) {
+            for (int index = begin; index < end; ++index)
+                found(index);
+        } else if (style == SearchStyle::FirstLetters) {
+            forEachPassing(begin, end, itself, startingWith(typed), found);
+        } else if (typed.isEmpty()) {
+            forEachNonEmpty(begin, end, itself, found);
+        } else if (typed.size() == 1) {
+            forEachPassing(begin, end, itself, holding(typed.front()), found);
+        } else {
+            forEachContaining(begin, end, typed, found);
+        }
+    }
+
+    // The same among the given texts alone (ascending indexes), in their order: what an
+    // earlier search found, when the new one can match only fewer (narrows()).
+    template <typename Found>
+    void forEachMatchAmong(const int *candidates, qsizetype count, const std::optional<QByteArray> &typedKey,
+                           SearchStyle style, Found &found) const
+    {
+        Q_ASSERT(isPadded());
+        if (!typedKey)
+            return;
+        const QByteArrayView typed(*typedKey);
+        const auto candidate = [candidates](qsizetype at) { return candidates[at]; };
+        if (style == SearchStyle::FirstLetters && typed.isEmpty()) {
+            for (qsizetype at = 0; at < count; ++at)
+                found(candidates[at]);
+        } else if (style == SearchStyle::FirstLetters) {
+            forEachPassing(0, count, candidate, startingWith(typed), found);
+        } else if (typed.isEmpty()) {
+            forEachNonEmpty(0, count, candidate, found);
+        } else if (typed.size() == 1) {
+            forEachPassing(0, count, candidate, holding(typed.front()), found);
+        } else {
+            forEachPassing(0, count, candidate, containing(typed), found);
+        }
+    }
+
+    // Whether every key that the later key matches is matched by the earlier one too, so
+    // that the later search need only look at what the earlier one found.
+    //   FirstLetters: "PRI" after "PR" => yes    "PR" after "PRI" => no
+    //   Substring:    "RIN" after "IN" => yes    "" after "" => yes    "IN" after "RIN" => no
+    static bool narrows(QByteArrayView laterKey, QByteArrayView earlierKey, SearchStyle style)
+    {
         if (style == SearchStyle::FirstLetters)
-            forEachStartingWith(typed, found);
-        else if (typed.isEmpty())
-            forEachNonEmpty(found);
-        else if (typed.size() == 1)
-            forEachHolding(typed.front(), found);
-        else
-            forEachContaining(typed, found);
+            return laterKey.startsWith(earlierKey);
+        return earlierKey.isEmpty() || QByteArrayView(laterKey).indexOf(earlierKey) >= 0;
     }
 
     // Where in one key the key of a search text first matches, by the rule and the matcher
@@ -72,9 +174,9 @@ public:
     static qsizetype firstMatch(QByteArrayView key, QByteArrayView typedKey, SearchStyle style);
 
 private:
-    // Every key can be read 32 bytes at a time, however short: the room holds this
+    // Every key can be read 48 bytes at a time, however short: the room holds this
     // much past the last key.
-    static constexpr qint64 kPadding = 32;
+    static constexpr qint64 kPadding = 64;
 
     bool isPadded() const { return size() == 0 || m_keys.capacity() >= m_keys.size() + kPadding; }
     void append(QByteArrayView key);
@@ -85,79 +187,40 @@ private:
 
     // Tests 64 keys, then reports those that passed: the tests run without a branch
     // that depends on what they find, which half the keys passing would mispredict.
-    template <typename Test, typename Found> void forEachPassing(Test test, Found &found) const
+    // indexAt(at) is the index of the key at position at, from begin to end.
+    template <typename IndexAt, typename Test, typename Found>
+    static void forEachPassing(qsizetype begin, qsizetype end, IndexAt indexAt, Test test, Found &found)
     {
-        const int count = size();
-        for (int block = 0; block < count; block += 64) {
-            const int end = std::min(count, block + 64);
+        for (qsizetype block = begin; block < end; block += 64) {
+            const qsizetype blockEnd = std::min(end, block + 64);
             quint64 passed = 0;
-            for (int index = block; index < end; ++index)
-                passed |= quint64(test(index)) << (index - block);
+            for (qsizetype at = block; at < blockEnd; ++at)
+                passed |= quint64(test(indexAt(at))) << (at - block);
             for (; passed != 0; passed &= passed - 1)
-                found(block + std::countr_zero(passed));
+                found(indexAt(block + std::countr_zero(passed)));
         }
-    }
-
-    template <typename Found> void forEachStartingWith(QByteArrayView typed, Found &found) const
-    {
-        Q_ASSERT(isPadded());
-        const qsizetype length = typed.size();
-        if (length == 0) {
-            for (int index = 0; index < size(); ++index)
-                found(index);
-            return;
-        }
-        if (length > 16) {
-            forEachPassing(
-                [&](int index) {
-                    return keyLength(index) >= length
-                           && std::memcmp(keyData(index), typed.data(), length) == 0;
-                },
-                found);
-            return;
-        }
-        char padded[16] = {};
-        std::copy(typed.begin(), typed.end(), padded);
-        const quint64 all = lowBits(length);
-        forEachPassing(
-            [&](int index) {
-                return keyLength(index) >= length && (bytesEqualMask16(keyData(index), padded) & all) == all;
-            },
-            found);
     }
 
     // Names are hardly ever empty: the plain loop's branch is foreseen.
-    template <typename Found> void forEachNonEmpty(Found &found) const
+    template <typename IndexAt, typename Found>
+    void forEachNonEmpty(qsizetype begin, qsizetype end, IndexAt indexAt, Found &found) const
     {
-        for (int index = 0; index < size(); ++index) {
-            if (keyLength(index) > 0)
-                found(index);
+        for (qsizetype at = begin; at < end; ++at) {
+            if (keyLength(indexAt(at)) > 0)
+                found(indexAt(at));
         }
     }
 
-    // Sixteen bytes at a time, a key of up to 32 bytes in one test.
-    template <typename Found> void forEachHolding(char byte, Found &found) const
+    // Finds each occurrence in the joined keys of the range; one that runs past the end of
+    // its key is no match, and after a match the search goes on at the next key.
+    template <typename Found>
+    void forEachContaining(int begin, int end, QByteArrayView typed, Found &found) const
     {
-        Q_ASSERT(isPadded());
-        forEachPassing(
-            [&](int index) {
-                const qint64 length = keyLength(index);
-                const char *key = keyData(index);
-                if (length > 32) [[unlikely]]
-                    return std::memchr(key, byte, static_cast<std::size_t>(length)) != nullptr;
-                const quint64 equal =
-                    bytesEqualMask16(key, byte) | quint64(bytesEqualMask16(key + 16, byte)) << 16;
-                return (equal & lowBits(length)) != 0;
-            },
-            found);
-    }
-
-    // Finds each occurrence in the joined keys; one that runs past the end of its key
-    // is no match, and after a match the search goes on at the next key.
-    template <typename Found> void forEachContaining(QByteArrayView typed, Found &found) const
-    {
-        TextOccurrences occurrences(QByteArrayView(m_keys.data(), m_keys.size()), typed);
-        int index = 0;
+        if (begin >= end)
+            return;
+        TextOccurrences occurrences(QByteArrayView(m_keys.data(), m_starts.at(end)), typed,
+                                    m_starts.at(begin));
+        int index = begin;
         for (qsizetype at; (at = occurrences.next()) >= 0;) {
             while (m_starts.at(index + 1) <= at)
                 ++index;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "library/search/text_occurrences.h"
 
+#include "library/search/byte_pair_scan.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -25,9 +27,9 @@ std::vector<qsizetype> bordersOf(QByteArrayView text)
     return borders;
 }
 
-// The first position in [from, end) of data where the byte first stands and the byte
-// last stands distance bytes later (end is where such a first byte may stand at the
-// latest, exclusive); -1 for none.
+} // namespace
+
+// Sixteen positions at a time with SSE2 or NEON.
 qsizetype findBytePairPortably(const char *data, qsizetype from, qsizetype end, char first, char last,
                                qsizetype distance)
 {
@@ -59,11 +61,8 @@ qsizetype findBytePairPortably(const char *data, qsizetype from, qsizetype end, 
     return -1;
 }
 
-// GCC and clang build a function for AVX2 beside the rest and say at run time whether
-// the processor has it; elsewhere SSE2 serves.
-#if defined(VFV_SSE2) && defined(__GNUC__)
-#define VFV_AVX2_AT_RUN_TIME 1
-
+#if defined(VFV_AVX2_AT_RUN_TIME)
+// Thirty-two positions at a time.
 __attribute__((target("avx2"))) qsizetype findBytePairAvx2(const char *data, qsizetype from, qsizetype end,
                                                            char first, char last, qsizetype distance)
 {
@@ -98,11 +97,11 @@ qsizetype findBytePair(const char *data, qsizetype from, qsizetype end, char fir
     return findBytePairPortably(data, from, end, first, last, distance);
 }
 
-} // namespace
-
-TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text)
+TextOccurrences::TextOccurrences(QByteArrayView searched, QByteArrayView text, qsizetype from)
     : m_searched(searched)
     , m_text(text)
+    , m_from(from)
+    , m_at(from)
 {
     Q_ASSERT(!text.isEmpty());
 }
@@ -131,7 +130,7 @@ bool TextOccurrences::holdsTextAt(qsizetype position)
 // The comparisons may take as long as the scan that found their candidates.
 bool TextOccurrences::filterCostsTooMuch(qsizetype position) const
 {
-    return m_compared > position + m_text.size();
+    return m_compared > position - m_from + m_text.size();
 }
 
 qsizetype TextOccurrences::nextByFilter()

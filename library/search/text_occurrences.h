@@ -25,8 +25,9 @@
 // two texts whatever they hold.
 class TextOccurrences {
 public:
-    // The text is not empty; both views must outlive the object.
-    TextOccurrences(QByteArrayView searched, QByteArrayView text);
+    // The text is not empty; both views must outlive the object. The search starts at
+    // position from, and its work is reckoned from there.
+    TextOccurrences(QByteArrayView searched, QByteArrayView text, qsizetype from = 0);
 
     // The position of the next occurrence; -1 when there is none.
     qsizetype next();
@@ -44,7 +45,8 @@ private:
 
     QByteArrayView m_searched;
     QByteArrayView m_text;
-    // Where the search goes on.
+    // Where the search began, and where it goes on.
+    qsizetype m_from = 0;
     qsizetype m_at = 0;
     qsizetype m_compared = 0;
     // For the matcher, empty until the filter gives up: the longest proper border of
@@ -100,6 +102,12 @@ inline unsigned bytesEqualMask16(const char *data, const char *other)
         mask |= unsigned(data[at] == other[at]) << at;
     return mask;
 #endif
+}
+
+// A bit for each of the 32 bytes at data that equals the byte; 32 bytes must be readable.
+inline quint64 bytesEqualMask32(const char *data, char byte)
+{
+    return bytesEqualMask16(data, byte) | quint64(bytesEqualMask16(data + 16, byte)) << 16;
 }
 
 // The lowest count bits, 0 <= count <= 32.

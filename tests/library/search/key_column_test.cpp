@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "library/search/byte_pair_scan.h"
 #include "library/search/key_column.h"
 #include "library/search/search_key.h"
 #include "tests/support/search_rule.h"
@@ -37,6 +38,39 @@ std::vector<int> found(const KeyColumn &column, const QString &typed, SearchStyl
     std::vector<int> matching;
     column.forEachMatch(keyOfSearchText(typed), style, [&](int index) { matching.push_back(index); });
     return matching;
+}
+
+// The column searched in three parts of different sizes, one after the other.
+std::vector<int> foundInParts(const KeyColumn &column, const QString &typed, SearchStyle style)
+{
+    std::vector<int> matching;
+    auto add = [&](int index) { matching.push_back(index); };
+    const int ends[] = {column.size() / 5, column.size() / 2, column.size()};
+    for (int begin = 0; int end : ends) {
+        column.forEachMatchIn(begin, end, keyOfSearchText(typed), style, add);
+        begin = end;
+    }
+    return matching;
+}
+
+// Only the candidates searched: those an earlier text matched.
+std::vector<int> foundAmong(const KeyColumn &column, const QString &typed, const std::vector<int> &candidates,
+                            SearchStyle style)
+{
+    std::vector<int> matching;
+    auto add = [&](int index) { matching.push_back(index); };
+    column.forEachMatchAmong(candidates.data(), qsizetype(candidates.size()), keyOfSearchText(typed), style,
+                             add);
+    return matching;
+}
+
+// Whether the key of a text typed on narrows the search of the earlier one, where both
+// have keys.
+bool narrowsWhereBothMatch(const QString &typed, const QString &earlier, SearchStyle style)
+{
+    const std::optional<QByteArray> key = keyOfSearchText(typed);
+    const std::optional<QByteArray> earlierKey = keyOfSearchText(earlier);
+    return !key || !earlierKey || KeyColumn::narrows(*key, *earlierKey, style);
 }
 
 // Qt's own converters, independent of the code page table under test.
@@ -209,6 +243,9 @@ private slots:
         QTest::newRow("letters whose upper case leaves the code page or grows")
             << randomTexts(random, kAwkwardLetters, 400, 10)
             << randomTexts(random, kAwkwardLetters + QStringLiteral("\u039C\u0178ıΩ"), 300, 4);
+        QTest::newRow("typed texts longer than sixteen letters")
+            << randomTexts(random, QStringLiteral("ab"), 300, 40)
+            << randomTexts(random, QStringLiteral("ab"), 60, 20);
         QTest::newRow("one letter and its repeats")
             << QStringList{QString(40, u'a'), QStringLiteral("b"), QString(200, u'a'), QString(),
                            QString(3, u'a')}
@@ -219,14 +256,24 @@ private slots:
                            QString(33, u'a') + u'b'}
             << QStringList{QStringLiteral("b")};
     }
+    // The whole column, the column in parts, and the matches of each shorter text typed
+    // on the way (what a growing search narrows) all find what the rule finds.
     void forEachMatch_agreesWithTheRuleOnManyTexts()
     {
         QFETCH(QStringList, texts);
         QFETCH(QStringList, typedTexts);
         for (const KeyColumn &column : {KeyColumn(texts), columnOfBytes(texts)}) {
             for (const QString &typed : typedTexts) {
-                for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring})
-                    QCOMPARE(found(column, typed, style), expected(typed, style, texts));
+                for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring}) {
+                    const std::vector<int> matching = expected(typed, style, texts);
+                    QCOMPARE(found(column, typed, style), matching);
+                    QCOMPARE(foundInParts(column, typed, style), matching);
+                    for (qsizetype length = 0; length < typed.size(); ++length) {
+                        const QString earlier = typed.left(length);
+                        QVERIFY(narrowsWhereBothMatch(typed, earlier, style));
+                        QCOMPARE(foundAmong(column, typed, expected(earlier, style, texts), style), matching);
+                    }
+                }
             }
         }
     }
@@ -281,6 +328,48 @@ private slots:
         QCOMPARE(positions, expectedPositions);
         QVERIFY2(occurrences.bytesCompared() <= 2 * (searched.size() + text.size()),
                  qPrintable(QString::number(occurrences.bytesCompared())));
+    }
+
+    // The scan under a search anywhere, in each version the processor can run, against a
+    // plain loop: pairs at every distance, at the ends of the range and none at all.
+    void findBytePair_eachVersionFindsWhatAPlainLoopFinds_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QRandomGenerator random(2);
+        QByteArray fewPairs(300, 'x');
+        QByteArray manyPairs(300, 'x');
+        for (char &byte : manyPairs)
+            byte = "ab"[random.bounded(2)];
+        fewPairs[137] = 'a';
+        fewPairs[137 + 5] = 'b';
+        QTest::newRow("few pairs") << fewPairs;
+        QTest::newRow("many pairs") << manyPairs;
+        QTest::newRow("no pair") << QByteArray(300, 'a');
+    }
+    void findBytePair_eachVersionFindsWhatAPlainLoopFinds()
+    {
+        QFETCH(QByteArray, data);
+        using Find = qsizetype (*)(const char *, qsizetype, qsizetype, char, char, qsizetype);
+        std::vector<Find> versions{findBytePairPortably, findBytePair};
+#if defined(VFV_AVX2_AT_RUN_TIME)
+        if (processorHasAvx2())
+            versions.push_back(findBytePairAvx2);
+        else
+            qInfo("this processor has no AVX2: its version is not run");
+#endif
+        for (qsizetype distance : {0, 1, 5, 16, 31, 33}) {
+            for (qsizetype from : {0, 1, 37, 200}) {
+                for (qsizetype end : {qsizetype(0), from + 1, from + 40, qsizetype(200)}) {
+                    qsizetype plain = -1;
+                    for (qsizetype at = from; at < end && plain < 0; ++at) {
+                        if (data[at] == 'a' && data[at + distance] == 'b')
+                            plain = at;
+                    }
+                    for (const Find find : versions)
+                        QCOMPARE(find(data.constData(), from, end, 'a', 'b', distance), plain);
+                }
+            }
+        }
     }
 
     void emptyColumn_matchesNothing()

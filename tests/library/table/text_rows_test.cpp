@@ -12,12 +12,11 @@ class RowList : public ListControl {
 public:
     void clear() override { rows.clear(); }
     void setRows(const QStringList &newRows) override { rows = newRows; }
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked) override
     {
         rows.clear();
-        for (int index : picked)
+        for (int index : *picked)
             rows.append(texts->text(index));
-        picked.clear();
     }
     void setAllRows(std::shared_ptr<const RowTexts> texts) override { rows = allTexts(*texts); }
     int pickedIndex(int) const override { return -1; }

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "parted_gather.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+void runSideBySide(int parts, const std::function<void(int part)> &work)
+{
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
+    const auto run = [&](int part) {
+        try {
+            work(part);
+        } catch (...) {
+            failures[static_cast<std::size_t>(part)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> leftOver;
+    threads.reserve(static_cast<std::size_t>(parts));
+    leftOver.reserve(static_cast<std::size_t>(parts));
+    for (int part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(run, part);
+        } catch (const std::system_error &) {
+            leftOver.push_back(part);
+        }
+    }
+    run(0);
+    for (int part : leftOver)
+        run(part);
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
+int PartedGather::partsFor(qsizetype count, qsizetype leastPerPart)
+{
+    const qsizetype paying = count / leastPerPart;
+    return static_cast<int>(std::clamp<qsizetype>(paying, 1, std::max(1, QThread::idealThreadCount())));
+}
