@@ -159,7 +159,9 @@ void MainWindow::connectEvents()
     connect(m_lstFunctions, &ListBox::rowClicked, this, [this] { m_logic.lstFunctions_Click(); });
     connect(m_lstFuncView, &ListBox::rowClicked, this, [this] { m_logic.lstFuncView_Click(); });
     connect(m_lstCat, &ListBox::rowClicked, this, [this] { m_logic.lstCat_Click(); });
-    connect(m_chkCat, &QCheckBox::clicked, this, [this] { m_logic.chkCat_Click(); });
+    // On toggled, which a click emits after the value changed and before the button paints
+    // itself at once: the lists' changes are painted in that same paint.
+    connect(m_chkCat, &QCheckBox::toggled, this, [this] { m_logic.chkCat_Click(); });
     connect(m_txtFuncSearch, &QLineEdit::textChanged, this, [this] { m_logic.txtFuncSearch_Change(); });
     connect(m_txtCatSearch, &QLineEdit::textChanged, this, [this] { m_logic.txtCatSearch_Change(); });
     connect(m_mnuFLoad, &QAction::triggered, this, [this] { m_logic.mnuFLoad_Click(); });

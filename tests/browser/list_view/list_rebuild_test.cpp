@@ -2,6 +2,7 @@
 #include "tests/support/viewer_window.h"
 
 #include "tests/support/modal_driver.h"
+#include "tests/support/paint_passes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 
 using Rebuild = void (*)(ViewerWindow &, const QString &folder);
 Q_DECLARE_METATYPE(Rebuild)
+using InputEvent = void (*)(ViewerWindow &);
+Q_DECLARE_METATYPE(InputEvent)
 
 // A list that is emptied and refilled shows its new rows from the first one and from their
 // left edge, whichever way it was rebuilt and wherever the old rows were scrolled to.
@@ -25,6 +28,8 @@ private slots:
     void cleanup() { m_viewer.reset(); }
     void rebuiltList_showsItsFirstRowsFromTheLeft_data();
     void rebuiltList_showsItsFirstRowsFromTheLeft();
+    void inputEvent_paintsTheWindowOnce_data();
+    void inputEvent_paintsTheWindowOnce();
 
 private:
     QTemporaryDir m_folder;
@@ -159,6 +164,64 @@ void ListRebuildTest::rebuiltList_showsItsFirstRowsFromTheLeft()
     QCOMPARE(box.verticalScrollBar()->value(), 0);
     QCOMPARE(box.horizontalScrollBar()->value(), 0);
     QCOMPARE(box.indexAt(QPoint(1, 1)).row(), 0);
+}
+
+namespace {
+
+QPoint middleOf(QWidget &widget)
+{
+    return widget.rect().center();
+}
+
+QPoint rowCentre(ListBox &list, int row)
+{
+    return list.visualRect(list.model()->index(row, 0)).center();
+}
+
+} // namespace
+
+void ListRebuildTest::inputEvent_paintsTheWindowOnce_data()
+{
+    QTest::addColumn<InputEvent>("before");
+    QTest::addColumn<InputEvent>("event");
+
+    const auto nothing = [](ViewerWindow &) {};
+    const auto pressCheckBox = [](ViewerWindow &viewer) {
+        auto &box = viewer.child<QCheckBox>("chkCat");
+        QTest::mousePress(&box, Qt::LeftButton, {}, middleOf(box));
+    };
+    QTest::newRow("check box pressed") << InputEvent(nothing) << InputEvent(pressCheckBox);
+    QTest::newRow("check box released, filter off")
+        << InputEvent(pressCheckBox) << InputEvent([](ViewerWindow &viewer) {
+               auto &box = viewer.child<QCheckBox>("chkCat");
+               QTest::mouseRelease(&box, Qt::LeftButton, {}, middleOf(box));
+           });
+    QTest::newRow("letter typed") << InputEvent(nothing) << InputEvent([](ViewerWindow &viewer) {
+        QTest::keyPress(&viewer.child<QLineEdit>("txtFuncSearch"), Qt::Key_F);
+    });
+    QTest::newRow("category row pressed") << InputEvent(nothing) << InputEvent([](ViewerWindow &viewer) {
+        ListBox &list = viewer.list("lstCat");
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+    });
+    QTest::newRow("End in the functions") << InputEvent(nothing) << InputEvent([](ViewerWindow &viewer) {
+        QTest::keyPress(&viewer.list("lstFunctions"), Qt::Key_End);
+    });
+}
+
+// Whatever one event changes is painted together: a window that painted part of it at
+// once and the rest later would show a state between the two.
+void ListRebuildTest::inputEvent_paintsTheWindowOnce()
+{
+    QFETCH(InputEvent, before);
+    QFETCH(InputEvent, event);
+    before(*m_viewer);
+    PaintPasses passes(m_viewer->window());
+    passes.passesWhenIdle();
+    passes.restart();
+
+    event(*m_viewer);
+
+    QCOMPARE(passes.passesWhenIdle(), 1);
 }
 
 QTEST_MAIN(ListRebuildTest)
