@@ -35,9 +35,9 @@ void ListBox::setRows(const QStringList &rows)
     m_emptyText.rowsChanged(rowCount() == 0);
 }
 
-void ListBox::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
+void ListBox::setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked)
 {
-    m_model.setPickedRows(std::move(texts), picked);
+    m_model.setPickedRows(std::move(texts), std::move(picked));
     m_emptyText.rowsChanged(rowCount() == 0);
 }
 

@@ -24,7 +24,7 @@ public:
     // ListControl, the operations the viewer's logic carries out on the list.
     void clear() override { setRows({}); }
     void setRows(const QStringList &rows) override;
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override;
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked) override;
     void setAllRows(std::shared_ptr<const RowTexts> texts) override;
     int pickedIndex(int row) const override;
     QStringList allRows() const override;

@@ -9,20 +9,20 @@ void RowsModel::setRows(const QStringList &rows)
     beginResetModel();
     m_rows = rows;
     m_texts.reset();
-    m_picked.clear();
+    m_picked.reset();
     m_all = false;
     endResetModel();
 }
 
-void RowsModel::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
+void RowsModel::setPickedRows(std::shared_ptr<const RowTexts> texts,
+                              std::shared_ptr<const std::vector<int>> picked)
 {
-    Q_ASSERT(std::is_sorted(picked.begin(), picked.end()));
-    Q_ASSERT(picked.empty() || (picked.front() >= 0 && picked.back() < texts->count()));
+    Q_ASSERT(picked && std::is_sorted(picked->begin(), picked->end()));
+    Q_ASSERT(picked->empty() || (picked->front() >= 0 && picked->back() < texts->count()));
     beginResetModel();
     m_rows.clear();
     m_texts = std::move(texts);
-    std::swap(m_picked, picked);
-    picked.clear();
+    m_picked = std::move(picked);
     m_all = false;
     endResetModel();
 }
@@ -32,7 +32,7 @@ void RowsModel::setAllRows(std::shared_ptr<const RowTexts> texts)
     beginResetModel();
     m_rows.clear();
     m_texts = std::move(texts);
-    m_picked.clear();
+    m_picked.reset();
     m_all = true;
     endResetModel();
 }
@@ -68,7 +68,7 @@ int RowsModel::rowCount(const QModelIndex &parent) const
         return 0;
     if (m_all)
         return m_texts->count();
-    return static_cast<int>(m_texts ? m_picked.size() : m_rows.size());
+    return static_cast<int>(m_texts ? m_picked->size() : m_rows.size());
 }
 
 QVariant RowsModel::data(const QModelIndex &index, int role) const

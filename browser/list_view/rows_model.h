@@ -18,9 +18,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setRows(const QStringList &rows);
-    // Rows texts->text(picked[0]), ...: ascending numbers. Takes the numbers and hands back
-    // in picked the memory of those it held before, emptied.
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked);
+    // Rows texts->text(picked[0]), ...: ascending numbers, kept as long as they are shown.
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::shared_ptr<const std::vector<int>> picked);
     // Every text a row, in order.
     void setAllRows(std::shared_ptr<const RowTexts> texts);
     QStringList rows() const;
@@ -35,11 +34,12 @@ public:
 private:
     QStringList m_rows;
     // The number in m_texts of a row.
-    int textOfRow(int row) const { return m_all ? row : m_picked[row]; }
+    int textOfRow(int row) const { return m_all ? row : (*m_picked)[row]; }
 
     // Null when the rows are m_rows.
     std::shared_ptr<const RowTexts> m_texts;
-    std::vector<int> m_picked;
-    // Every text of m_texts is a row, and m_picked is empty.
+    // Null unless the rows are picked texts.
+    std::shared_ptr<const std::vector<int>> m_picked;
+    // Every text of m_texts is a row, and m_picked is null.
     bool m_all = false;
 };

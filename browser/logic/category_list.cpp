@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 // After a load the list is empty and takes the table's categories as they are; only
 // rows left from before (a category search, an earlier file) need looking up, and a
 // set of them is made just for this.
@@ -32,16 +34,16 @@ void CategoryList::replaceRows(const QStringList &rows)
     m_control.setRows(rows);
 }
 
-std::vector<int> &CategoryList::pickedToShow()
+std::vector<int> &CategoryList::pickedToShow(int names)
 {
-    m_picked.clear();
-    return m_picked;
+    m_picked = m_buffers.take(static_cast<std::size_t>(names));
+    return *m_picked;
 }
 
 void CategoryList::showPicked(const QStringList &names)
 {
     m_control.setEmptyText(ViewerText::tr("No category matches the search."));
-    m_control.setPickedRows(std::make_shared<const StringListTexts>(names), m_picked);
+    m_control.setPickedRows(std::make_shared<const StringListTexts>(names), std::exchange(m_picked, nullptr));
 }
 
 std::optional<QString> CategoryList::selectedCategory() const

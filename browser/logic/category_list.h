@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/logic/list_control.h"
+#include "browser/logic/row_number_buffers.h"
 
 #include <QStringList>
 
@@ -19,9 +20,9 @@ public:
     void appendMissing(const QStringList &categories);
     // Replaces every row; no row is selected afterwards.
     void replaceRows(const QStringList &rows);
-    // Where a category search gathers the numbers of the names to show, emptied: the
-    // memory of the search before last.
-    std::vector<int> &pickedToShow();
+    // Where a category search of that many names gathers the numbers of the names to
+    // show, emptied: memory the list no longer shows.
+    std::vector<int> &pickedToShow(int names);
     // Replaces every row with names[picked[0]], names[picked[1]], ... for the numbers
     // gathered in pickedToShow(); no row is selected afterwards.
     void showPicked(const QStringList &names);
@@ -32,5 +33,6 @@ public:
 
 private:
     ListControl &m_control;
-    std::vector<int> m_picked;
+    RowNumberBuffers m_buffers;
+    std::shared_ptr<std::vector<int>> m_picked;
 };

@@ -3,6 +3,8 @@
 
 #include "library/words/viewer_text.h"
 
+#include <utility>
+
 namespace {
 
 QString howToLoad()
@@ -37,23 +39,47 @@ FunctionList::FunctionList(ListControl &control, MatchHighlight &highlight)
 
 std::vector<int> &FunctionList::recordsToShow(int tableSize)
 {
-    m_records.clear();
-    if (m_records.capacity() > 2 * static_cast<std::size_t>(tableSize))
-        m_records = std::vector<int>();
-    return m_records;
+    m_gathered = m_buffers.take(static_cast<std::size_t>(tableSize));
+    return *m_gathered;
 }
 
 void FunctionList::showRecords(std::shared_ptr<const FunctionTable> table,
                                const std::optional<FunctionSearch> &builtBy)
 {
+    show(std::move(table), builtBy, std::exchange(m_gathered, nullptr));
+}
+
+void FunctionList::showFound(std::shared_ptr<const FunctionTable> table, const FunctionSearch &search,
+                             const SearchScope &scope, const QByteArray &key)
+{
+    const RowNumbers found = std::exchange(m_gathered, nullptr);
+    show(std::move(table), search, found);
+    m_kept.keep(scope, key, found);
+}
+
+bool FunctionList::showFoundBefore(std::shared_ptr<const FunctionTable> table, const FunctionSearch &search,
+                                   const SearchScope &scope, QByteArrayView key)
+{
+    RowNumbers found = m_kept.recordsOf(scope, key);
+    if (!found)
+        return false;
+    show(std::move(table), search, std::move(found));
+    return true;
+}
+
+void FunctionList::show(std::shared_ptr<const FunctionTable> table,
+                        const std::optional<FunctionSearch> &builtBy, RowNumbers records)
+{
+    m_kept.forgetAllBut(table);
     m_highlight.setBuiltBy(builtBy);
     m_control.setEmptyText(whyEmpty(*table, builtBy));
-    m_control.setPickedRows(namesOf(std::move(table)), m_records);
+    m_control.setPickedRows(namesOf(std::move(table)), std::move(records));
 }
 
 void FunctionList::showEveryRecord(std::shared_ptr<const FunctionTable> table,
                                    const std::optional<FunctionSearch> &builtBy)
 {
+    m_kept.forgetAllBut(table);
     m_highlight.setBuiltBy(builtBy);
     m_control.setEmptyText(whyEmpty(*table, builtBy));
     m_control.setAllRows(namesOf(std::move(table)));
@@ -61,6 +87,7 @@ void FunctionList::showEveryRecord(std::shared_ptr<const FunctionTable> table,
 
 void FunctionList::clear()
 {
+    m_kept.forgetAllBut(nullptr);
     m_highlight.setBuiltBy(std::nullopt);
     m_control.setEmptyText(howToLoad());
     m_control.clear();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "controls.h"
+#include "kept_searches.h"
+#include "row_number_buffers.h"
 
 #include "browser/logic/list_control.h"
 #include "library/table/function_table.h"
@@ -18,9 +20,9 @@ public:
     // Empty, saying how to load a library.
     FunctionList(ListControl &control, MatchHighlight &highlight);
 
-    // Where a rebuild gathers the records to show, emptied: the memory of the rebuild
-    // before last, so that rebuilding allocates nothing once it has held as many rows. It
-    // is given back when it is far larger than the table.
+    // Where a rebuild gathers the records to show, emptied: memory that no list shows and
+    // no kept search holds, so that rebuilding allocates nothing once it has held as many
+    // rows. Memory far larger than the table is given back.
     std::vector<int> &recordsToShow(int tableSize);
     // Shows the names of the records gathered in recordsToShow(), in their order, in one
     // update; builtBy is the function search that chose them, nothing for any other rebuild.
@@ -28,6 +30,19 @@ public:
     // category has no function.
     void showRecords(std::shared_ptr<const FunctionTable> table,
                      const std::optional<FunctionSearch> &builtBy);
+    // The same for the records that the search of that key found in its scope, which are
+    // kept for the searches typed after it.
+    void showFound(std::shared_ptr<const FunctionTable> table, const FunctionSearch &search,
+                   const SearchScope &scope, const QByteArray &key);
+    // Shows again what the same search found before, when that was kept; whether it was.
+    bool showFoundBefore(std::shared_ptr<const FunctionTable> table, const FunctionSearch &search,
+                         const SearchScope &scope, QByteArrayView key);
+    // The fewest records found before that hold all the search can find; null when it
+    // must look through the table.
+    RowNumbers recordsNarrowedBy(const SearchScope &scope, QByteArrayView key) const
+    {
+        return m_kept.recordsNarrowedBy(scope, key);
+    }
     // Shows the names of every record, in file order, with no number gathered per record.
     void showEveryRecord(std::shared_ptr<const FunctionTable> table,
                          const std::optional<FunctionSearch> &builtBy);
@@ -39,7 +54,12 @@ public:
     QString selectedText() const;
 
 private:
+    void show(std::shared_ptr<const FunctionTable> table, const std::optional<FunctionSearch> &builtBy,
+              RowNumbers records);
+
     ListControl &m_control;
     MatchHighlight &m_highlight;
-    std::vector<int> m_records;
+    RowNumberBuffers m_buffers;
+    std::shared_ptr<std::vector<int>> m_gathered;
+    KeptSearches m_kept;
 };

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+// The numbers of the rows a list shows, in its texts.
+using RowNumbers = std::shared_ptr<const std::vector<int>>;
+
 // The operations of a list box that the viewer's logic relies on, kept free of any
 // widget toolkit so that the logic can be driven by plain fakes.
 class ListControl {
@@ -19,11 +22,12 @@ public:
     // Replaces every row in one update; a long list is never filled row by row.
     virtual void setRows(const QStringList &rows) = 0;
     // Shows texts->text(picked[0]), texts->text(picked[1]), ... (ascending numbers) in one
-    // update, keeping the texts for as long as it shows them. A text is made only when its
-    // row is drawn or read, so that a list of half a million matches costs their numbers.
-    // The list takes the numbers and hands back in picked the memory of the numbers it
-    // held before, emptied, so that the next rebuild fills it without allocating.
-    virtual void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) = 0;
+    // update, keeping the texts and the numbers for as long as it shows them. A text is
+    // made only when its row is drawn or read, so that a list of half a million matches
+    // costs their numbers; the numbers are shared, never copied, so that the logic can
+    // keep them too (a later search narrows them) and reuse their memory once the list
+    // lets them go.
+    virtual void setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked) = 0;
     // Shows every text of texts, in order, in one update, as setPickedRows() with every
     // number would, without a number kept for each row.
     virtual void setAllRows(std::shared_ptr<const RowTexts> texts) = 0;

@@ -95,19 +95,25 @@ void MainWindowLogic::txtFuncSearch_Change()
         const CategoryFilter filter = categoryFilter(*table);
         const QString text = m_controls.txtFuncSearch.text();
         const SearchStyle style = searchStyle();
+        const FunctionSearch search{text, style};
         // Nothing typed lists every name, in First Letters even the empty ones.
         const bool everyName =
             text.isEmpty() && (style == SearchStyle::FirstLetters || !table->nameKeys().holdsEmptyKey());
         if (filter.admitsAll() && everyName) {
-            m_functionList.showEveryRecord(table, FunctionSearch{text, style});
+            m_functionList.showEveryRecord(table, search);
             return;
         }
-        std::vector<int> &records = m_functionList.recordsToShow(table->size());
-        table->nameKeys().forEachMatch(keyOfSearchText(text), style, [&](int record) {
-            if (filter.admits(record))
-                records.push_back(record);
-        });
-        m_functionList.showRecords(table, FunctionSearch{text, style});
+        const std::optional<QByteArray> key = keyOfSearchText(text);
+        if (!key) {
+            m_functionList.recordsToShow(table->size());
+            m_functionList.showRecords(table, search);
+            return;
+        }
+        const SearchScope scope{table, filter.isOn(), filter.categoryIndex(), style};
+        if (m_functionList.showFoundBefore(table, search, scope, *key))
+            return;
+        findFunctions(*table, filter, scope, *key, m_functionList.recordsToShow(table->size()));
+        m_functionList.showFound(table, search, scope, *key);
     });
 }
 
@@ -120,9 +126,15 @@ void MainWindowLogic::txtCatSearch_Change()
             m_categoryList.replaceRows({});
             return;
         }
-        std::vector<int> &matching = m_categoryList.pickedToShow();
-        savedNames->keys().forEachMatch(keyOfSearchText(m_controls.txtCatSearch.text()), searchStyle(),
-                                        [&](int index) { matching.push_back(index); });
+        const KeyColumn &keys = savedNames->keys();
+        const std::optional<QByteArray> key = keyOfSearchText(m_controls.txtCatSearch.text());
+        const SearchStyle style = searchStyle();
+        m_partedGather.gather(keys.size(), PartedGather::kLeastKeysInARow,
+                              m_categoryList.pickedToShow(keys.size()),
+                              [&](qsizetype begin, qsizetype end, std::vector<int> &into) {
+                                  auto found = [&](int index) { into.push_back(index); };
+                                  keys.forEachMatchIn(int(begin), int(end), key, style, found);
+                              });
         m_categoryList.showPicked(savedNames->names());
     });
 }
@@ -241,13 +253,43 @@ void MainWindowLogic::RefreshFunctionList()
         m_functionList.showEveryRecord(table, std::nullopt);
         return;
     }
-    std::vector<int> &records = m_functionList.recordsToShow(table->size());
-    records.reserve(static_cast<std::size_t>(table->size()));
-    for (int record = 0; record <= table->UpperIndex(); ++record) {
-        if (filter.admits(record))
-            records.push_back(record);
-    }
+    m_partedGather.gather(table->size(), PartedGather::kLeastKeysInARow,
+                          m_functionList.recordsToShow(table->size()),
+                          [&](qsizetype begin, qsizetype end, std::vector<int> &into) {
+                              for (auto record = static_cast<int>(begin); record < end; ++record) {
+                                  if (filter.admits(record))
+                                      into.push_back(record);
+                              }
+                          });
     m_functionList.showRecords(table, std::nullopt);
+}
+
+// The records whose names match the key, among those found before when the key narrows
+// an earlier search in the same scope, else among those the filter lets through; the
+// parts of a long search side by side.
+void MainWindowLogic::findFunctions(const FunctionTable &table, const CategoryFilter &filter,
+                                    const SearchScope &scope, const QByteArray &key,
+                                    std::vector<int> &records)
+{
+    const KeyColumn &keys = table.nameKeys();
+    const std::optional<QByteArray> typed = key;
+    if (const RowNumbers candidates = m_functionList.recordsNarrowedBy(scope, key)) {
+        m_partedGather.gather(static_cast<qsizetype>(candidates->size()), PartedGather::kLeastKeysPicked,
+                              records, [&](qsizetype begin, qsizetype end, std::vector<int> &into) {
+                                  auto found = [&](int record) { into.push_back(record); };
+                                  keys.forEachMatchAmong(candidates->data() + begin, end - begin, typed,
+                                                         scope.style, found);
+                              });
+        return;
+    }
+    m_partedGather.gather(table.size(), PartedGather::kLeastKeysInARow, records,
+                          [&](qsizetype begin, qsizetype end, std::vector<int> &into) {
+                              auto found = [&](int record) {
+                                  if (filter.admits(record))
+                                      into.push_back(record);
+                              };
+                              keys.forEachMatchIn(int(begin), int(end), typed, scope.style, found);
+                          });
 }
 
 void MainWindowLogic::SaveCategoryNames()

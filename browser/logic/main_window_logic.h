@@ -8,6 +8,7 @@
 #include "load_runner.h"
 
 #include "library/function_library.h"
+#include "library/search/parted_gather.h"
 #include "library/search/search_match.h"
 
 #include <exception>
@@ -66,6 +67,8 @@ private:
             return !m_filterOn || (m_categoryIndex && m_table.categoryIndex(record) == *m_categoryIndex);
         }
         bool admitsAll() const { return !m_filterOn; }
+        bool isOn() const { return m_filterOn; }
+        std::optional<int> categoryIndex() const { return m_categoryIndex; }
 
     private:
         const FunctionTable &m_table;
@@ -91,12 +94,15 @@ private:
     void listTable();
     void listTableAgain(const QStringList &categoryRows);
     CategoryFilter categoryFilter(const FunctionTable &table) const;
+    void findFunctions(const FunctionTable &table, const CategoryFilter &filter, const SearchScope &scope,
+                       const QByteArray &key, std::vector<int> &records);
     SearchStyle searchStyle() const;
 
     FunctionLibrary &m_library;
     MainWindowControls m_controls;
     CategoryList m_categoryList;
     FunctionList m_functionList;
+    PartedGather m_partedGather;
     // The folder of the file chosen last in this run, where the open dialog opens; empty
     // before the first choice, for the working folder.
     QString m_lastLibraryFolder;

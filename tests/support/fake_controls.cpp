@@ -22,23 +22,23 @@ void FakeList::setRows(const QStringList &newRows)
     selected = -1;
 }
 
-// Logged as the rows it shows, as setRows() logs them; the numbers are taken and the
-// earlier ones' memory handed back, as the real list does.
-void FakeList::setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked)
+// Logged as the rows it shows, as setRows() logs them; the numbers are kept, as the real
+// list keeps them.
+void FakeList::setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked)
 {
     QStringList shown;
-    for (int index : picked)
+    for (int index : *picked)
         shown.append(texts->text(index));
+    std::vector<int> numbers = *picked;
     setRows(shown);
-    std::swap(m_picked, picked);
-    picked.clear();
+    m_picked = std::move(numbers);
 }
 
 void FakeList::setAllRows(std::shared_ptr<const RowTexts> texts)
 {
-    std::vector<int> every(static_cast<std::size_t>(texts->count()));
-    std::iota(every.begin(), every.end(), 0);
-    setPickedRows(std::move(texts), every);
+    auto every = std::make_shared<std::vector<int>>(static_cast<std::size_t>(texts->count()));
+    std::iota(every->begin(), every->end(), 0);
+    setPickedRows(std::move(texts), std::move(every));
 }
 
 int FakeList::pickedIndex(int row) const

@@ -25,7 +25,7 @@ public:
 
     void clear() override;
     void setRows(const QStringList &newRows) override;
-    void setPickedRows(std::shared_ptr<const RowTexts> texts, std::vector<int> &picked) override;
+    void setPickedRows(std::shared_ptr<const RowTexts> texts, RowNumbers picked) override;
     void setAllRows(std::shared_ptr<const RowTexts> texts) override;
     int pickedIndex(int row) const override;
     QStringList allRows() const override { return rows; }

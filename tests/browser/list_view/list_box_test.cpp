@@ -269,7 +269,7 @@ void ListBoxTest::pickedRows_areTheTextsAtTheIndexes()
     if (all)
         m_box->setAllRows(texts);
     else
-        m_box->setPickedRows(texts, picked);
+        m_box->setPickedRows(texts, std::make_shared<const std::vector<int>>(picked));
     QApplication::processEvents();
     const QImage drawn = m_box->viewport()->grab().toImage();
 

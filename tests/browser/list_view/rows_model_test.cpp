@@ -30,9 +30,7 @@ void RowsModelTest::everyFilling_isAProperModelWithTheRowsGiven()
     QCOMPARE(model.data(model.index(1)), QVariant(QStringLiteral("b")));
     QCOMPARE(model.pickedIndex(1), -1);
 
-    std::vector<int> picked{1, 3};
-    model.setPickedRows(texts, picked);
-    QVERIFY(picked.empty());
+    model.setPickedRows(texts, std::make_shared<const std::vector<int>>(std::vector<int>{1, 3}));
     QCOMPARE(model.rows(), (QStringList{"one", "three"}));
     QCOMPARE(model.pickedIndex(1), 3);
     QCOMPARE(model.rowText(2), QString());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/logic_harness.h"
+#include "tests/support/search_rule.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SearchStyle)
@@ -15,6 +17,7 @@ private slots:
     void functionSearch_listsMatchingNames();
     void functionSearch_listsOnlySelectedCategoryUnderFilter();
     void functionSearch_rebuildsInOneUpdatePerKeystroke();
+    void functionSearch_typedOnOrBack_findsWhatTheRuleFinds();
     void categorySearch_listsMatchingSavedNamesWithoutSelection_data();
     void categorySearch_listsMatchingSavedNamesWithoutSelection();
     void categorySearch_readsNamesInTheirSavedOrder();
@@ -134,6 +137,68 @@ void IncrementalSearchTest::functionSearch_rebuildsInOneUpdatePerKeystroke()
 
     QCOMPARE(h.log, (CallLog{"txtFuncSearch_Change", "lstFunctions.setRows(alpha,alps)",
                              "txtFuncSearch_Change", "lstFunctions.setRows(alpha,alps)"}));
+}
+
+namespace {
+
+// Names and categories of a few letters, so that most texts typed match something.
+QStringList randomCategoriesAndNames(QRandomGenerator &random, int count)
+{
+    QStringList records;
+    for (int index = 0; index < count; ++index) {
+        QString name;
+        for (int length = random.bounded(7); length > 0; --length)
+            name += QChar(u"abABé"[random.bounded(5)]);
+        records.append(QStringLiteral("%1:%2").arg(QChar(u'K' + random.bounded(3)), name));
+    }
+    return records;
+}
+
+// The names of the records the filter lets through and the text matches, by the rule.
+QStringList byTheRule(const LogicHarness &h, const QStringList &records)
+{
+    const bool filterOn = h.chkCat.checked;
+    const QString category = h.lstCat.selected >= 0 ? h.lstCat.rows[h.lstCat.selected] : QString();
+    const SearchStyle style = h.optSearch1.selected ? FirstLetters : Substring;
+    QStringList names;
+    for (const QString &record : records) {
+        const QString name = record.section(u':', 1);
+        const bool admitted = !filterOn || (h.lstCat.selected >= 0 && record.section(u':', 0, 0) == category);
+        if (admitted && matchesSearch(name.toUpper(), h.txtFuncSearch.text().toUpper(), style))
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+// Letters typed on, taken back, typed again, between changes of the style, the category
+// and the filter: each search, whether it looks through the table, narrows what an earlier
+// one found or shows that again, lists what the rule finds.
+void IncrementalSearchTest::functionSearch_typedOnOrBack_findsWhatTheRuleFinds()
+{
+    QRandomGenerator random(28);
+    const QStringList records = randomCategoriesAndNames(random, 400);
+    LogicHarness h;
+    h.load(libraryOf(records));
+    for (int step = 0; step < 600; ++step) {
+        const int choice = random.bounded(20);
+        const QString text = h.txtFuncSearch.text();
+        if (choice < 11)
+            h.txtFuncSearch.setText(text + QChar(u"abABÉ"[random.bounded(5)]));
+        else if (choice < 16)
+            h.txtFuncSearch.setText(text.left(text.size() - 1));
+        else if (choice == 16)
+            h.chooseSearchStyle(h.optSearch1.selected ? Substring : FirstLetters);
+        else if (choice == 17)
+            h.toggleCheckBox();
+        else if (choice == 18)
+            h.clickRow(h.lstCat, random.bounded(3));
+        else
+            h.txtFuncSearch.setText(text.right(1));
+        if (h.txtFuncSearch.text() != text)
+            QCOMPARE(h.lstFunctions.rows, byTheRule(h, records));
+    }
 }
 
 void IncrementalSearchTest::categorySearch_listsMatchingSavedNamesWithoutSelection_data()
