@@ -50,10 +50,10 @@ enum class Action {
     ThirdInStrBackspace
 };
 
-const Action kActions[] = {
-    Action::FilterOnKeystroke, Action::BackspaceFilterOff, Action::UncheckCategories,
-    Action::FirstLetter,       Action::FirstInStrLetter,   Action::SecondInStrLetter,
-    Action::ThirdInStrLetter,  Action::InStrBackspace,     Action::ThirdInStrBackspace};
+const Action kActions[] = {Action::FilterOnKeystroke,  Action::CategoryClick,    Action::BackspaceFilterOff,
+                           Action::UncheckCategories,  Action::FirstLetter,      Action::FirstInStrLetter,
+                           Action::SecondInStrLetter,  Action::ThirdInStrLetter, Action::InStrBackspace,
+                           Action::ThirdInStrBackspace};
 
 const char *nameOf(Action action)
 {
