@@ -253,7 +253,7 @@ void MainWindowLogic::RefreshFunctionList()
         m_functionList.showEveryRecord(table, std::nullopt);
         return;
     }
-    m_partedGather.gather(table->size(), PartedGather::kLeastKeysInARow,
+    m_partedGather.gather(table->size(), PartedGather::kLeastCategoriesInARow,
                           m_functionList.recordsToShow(table->size()),
                           [&](qsizetype begin, qsizetype end, std::vector<int> &into) {
                               for (auto record = static_cast<int>(begin); record < end; ++record) {

@@ -22,6 +22,8 @@ public:
     // there (an earlier search's matches), each of which waits for memory.
     static constexpr qsizetype kLeastKeysInARow = 1 << 17;
     static constexpr qsizetype kLeastKeysPicked = 1 << 12;
+    // Or category numbers in a row, each of which is a few bytes against a key's dozens.
+    static constexpr qsizetype kLeastCategoriesInARow = 1 << 20;
 
     // How many parts a search of that many numbers is split into, never more than cores.
     static int partsFor(qsizetype count, qsizetype leastPerPart);
