@@ -109,7 +109,7 @@ build_and_test build/clang-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_
 # The load's tests alone under ThreadSanitizer. Qt is not built with it, so what Qt does
 # inside its own libraries is left unwatched (ignore_noninstrumented_modules); what the
 # viewer's code and Qt's templates do on either thread is watched.
-build_and_test_label build/thread-sanitize load load_tests -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_THREAD_SANITIZE=ON
+build_and_test_label build/thread-sanitize threads thread_tests -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_THREAD_SANITIZE=ON
 
 # The reader on the sources that macOS and the BSDs build (realloc where Linux remaps),
 # with nothing of the C library that POSIX does not declare: its own tests, hostile files
