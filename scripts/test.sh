@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Sets up, builds and runs every test in four builds: the normal build, then one built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; both with g++, then with clang.
-# The load's tests, whose runner works on a thread, run once more built with clang's
-# ThreadSanitizer.
+# The tests of code on threads of its own (the load, the read ahead, split searches) run
+# once more built with clang's ThreadSanitizer.
 # The benchmarks are built and run once each at their smallest size with g++, so that
 # none can rot (no time is judged). Last, the library reader's tests on the portable
 # platform sources under strict POSIX, the search tests on the scalar path, the Windows
@@ -106,7 +106,7 @@ build_and_test build/sanitize -DVFV_SANITIZE=ON
 build_and_test build/clang -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_BENCHMARKS=OFF
 build_and_test build/clang-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_BUILD_BENCHMARKS=OFF -DVFV_SANITIZE=ON
 
-# The load's tests alone under ThreadSanitizer. Qt is not built with it, so what Qt does
+# The tests of code on threads alone under ThreadSanitizer. Qt is not built with it, so what Qt does
 # inside its own libraries is left unwatched (ignore_noninstrumented_modules); what the
 # viewer's code and Qt's templates do on either thread is watched.
 build_and_test_label build/thread-sanitize threads thread_tests -DCMAKE_CXX_COMPILER=clang++-14 -DVFV_THREAD_SANITIZE=ON
