@@ -29,17 +29,7 @@ read_tree="$PWD/scripts/accessible_tree.py"
 source scripts/virtual_display.sh
 start_virtual_display 1280x1024
 
-fail() {
-    echo "FAILED: $*" >&2
-    echo "The viewer's messages:" >&2
-    cat "$work/viewer.log" >&2
-    exit 1
-}
-expect() {
-    local what=$1 actual=$2 expected=$3
-    [ "$actual" = "$expected" ] || fail "$what: got"$'\n'"$actual"$'\n'"expected"$'\n'"$expected"
-    echo "ok: $what"
-}
+source scripts/viewer_checks.sh
 window='Vorlane Tarvos Function Viewer'
 no_markup() {
     local texts

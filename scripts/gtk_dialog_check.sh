@@ -24,18 +24,7 @@ read_tree="$PWD/scripts/accessible_tree.py"
 source scripts/virtual_display.sh
 start_virtual_display 1280x1024
 
-fail() {
-    echo "FAILED: $*" >&2
-    echo "The viewer's messages:" >&2
-    cat "$work/viewer.log" >&2
-    exit 1
-}
-# Compares what was read with what is expected, both one item a line.
-expect() {
-    local what=$1 actual=$2 expected=$3
-    [ "$actual" = "$expected" ] || fail "$what: got"$'\n'"$actual"$'\n'"expected"$'\n'"$expected"
-    echo "ok: $what"
-}
+source scripts/viewer_checks.sh
 click() { xdotool mousemove $1 click 1; }
 
 # The folder the viewer starts in: the sample, a second library to choose, and two

@@ -30,12 +30,7 @@ stop() {
 trap stop EXIT
 while [ ! -S "$XDG_RUNTIME_DIR/vfv-check" ]; do sleep 0.2; done
 
-fail() {
-    echo "FAILED: $*" >&2
-    echo "The viewer's messages:" >&2
-    cat "$work/viewer.log" >&2
-    exit 1
-}
+source scripts/viewer_checks.sh
 # The screen below weston's panel, whose clock moves on.
 screen() { import -window root -crop 1200x860+0+40 +repage "$1"; }
 
