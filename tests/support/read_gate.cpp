@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "read_gate.h"
 
+#include "pread_hook.h"
+
 #include <QFileInfo>
 
 #include <condition_variable>
 #include <mutex>
 #include <string>
-
-#include <dlfcn.h>
-#include <limits.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,29 +17,13 @@ std::string gatedPath;
 bool closed = false;
 bool readReached = false;
 
-bool isGated(int descriptor)
-{
-    char path[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-    const ssize_t length = readlink(link.c_str(), path, sizeof path);
-    return length > 0 && std::string(path, static_cast<std::size_t>(length)) == gatedPath;
-}
-
 void waitAtGate(int descriptor)
 {
     std::unique_lock<std::mutex> lock(gateLock);
-    if (!closed || !isGated(descriptor))
+    if (!closed || !readsFile(descriptor, gatedPath))
         return;
     readReached = true;
     gateOpened.wait(lock, [] { return !closed; });
-}
-
-using Pread = ssize_t (*)(int, void *, std::size_t, off_t);
-
-Pread systemPread()
-{
-    static const auto pread = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread64"));
-    return pread;
 }
 
 } // namespace

@@ -3,14 +3,11 @@
 // network drive that went away can hang: a program's end must not wait for it. It puts
 // its own pread in front of the C library's, linked into a test or preloaded
 // (LD_PRELOAD) into the real program.
-#include <cstdlib>
-#include <string>
+#include "pread_hook.h"
 
-#include <dlfcn.h>
-#include <limits.h>
+#include <cstdlib>
+
 #include <stdlib.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,18 +17,7 @@ bool isStuck(int descriptor)
     char stuckPath[PATH_MAX];
     if (!stuckFile || !::realpath(stuckFile, stuckPath))
         return false;
-    char path[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-    const ssize_t length = ::readlink(link.c_str(), path, sizeof path);
-    return length > 0 && std::string(path, static_cast<std::size_t>(length)) == stuckPath;
-}
-
-using Pread = ssize_t (*)(int, void *, std::size_t, off_t);
-
-Pread systemPread()
-{
-    static const auto pread = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread64"));
-    return pread;
+    return readsFile(descriptor, stuckPath);
 }
 
 } // namespace
