@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/test_styles.h"
 #include "tests/support/viewer_window.h"
 
 #include <QCheckBox>
@@ -77,7 +78,7 @@ void ButtonIndicatorsTest::button_isDrawnInsideItsBox_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("objectName");
 
-    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+    for (const char *style : kTestedStyles) {
         for (const char *button : {"optSearch1", "optSearch2", "chkCat"})
             QTest::addRow("%s, %s", style, button) << style << button;
     }
@@ -87,10 +88,8 @@ void ButtonIndicatorsTest::button_isDrawnInsideItsBox()
 {
     QFETCH(QString, style);
     QFETCH(QString, objectName);
-    QStyle *chosen = QStyleFactory::create(style);
-    if (!chosen)
+    if (!useStyle(style))
         QSKIP("style not installed");
-    QApplication::setStyle(chosen);
     ViewerWindow viewer;
     QAbstractButton &button = viewer.child<QAbstractButton>(qPrintable(objectName));
 

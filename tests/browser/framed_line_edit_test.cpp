@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/test_styles.h"
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
@@ -85,17 +86,15 @@ void FramedLineEditTest::searchBox_hasFrameThatFocusChanges_data()
 {
     QTest::addColumn<QString>("style");
     // Adwaita draws no frame around a box as low as these; Windows one that focus leaves alike.
-    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+    for (const char *style : kTestedStyles)
         QTest::newRow(style) << style;
 }
 
 void FramedLineEditTest::searchBox_hasFrameThatFocusChanges()
 {
     QFETCH(QString, style);
-    QStyle *chosen = QStyleFactory::create(style);
-    if (!chosen)
+    if (!useStyle(style))
         QSKIP("style not installed");
-    QApplication::setStyle(chosen);
     ViewerWindow viewer;
     QVERIFY(QTest::qWaitForWindowActive(&viewer.window()));
     QLineEdit &box = viewer.child<QLineEdit>("txtFuncSearch");
@@ -135,10 +134,8 @@ void FramedLineEditTest::searchBox_showsTallTextWhole()
 {
     QFETCH(QString, style);
     QFETCH(int, pointSize);
-    QStyle *chosen = QStyleFactory::create(style);
-    if (!chosen)
+    if (!useStyle(style))
         QSKIP("style not installed");
-    QApplication::setStyle(chosen);
     QFont desktop = QApplication::font();
     desktop.setPointSize(pointSize);
     QApplication::setFont(desktop);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/test_styles.h"
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ void MenuBarKeysTest::f10_opensFileMenu_escapeGivesFocusBack_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("focused");
     // Adwaita turns Alt navigation off: F10 is its users' only way to the menus.
-    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+    for (const char *style : kTestedStyles) {
         for (const char *control : {"lstFunctions", "txtFuncSearch"})
             QTest::addRow("%s, from %s", style, control) << style << control;
     }
@@ -50,10 +51,8 @@ void MenuBarKeysTest::f10_opensFileMenu_escapeGivesFocusBack()
 {
     QFETCH(QString, style);
     QFETCH(QString, focused);
-    QStyle *chosen = QStyleFactory::create(style);
-    if (!chosen)
+    if (!useStyle(style))
         QSKIP("style not installed");
-    QApplication::setStyle(chosen);
     ViewerWindow viewer;
     QVERIFY(QTest::qWaitForWindowActive(&viewer.window()));
     QWidget &control = viewer.child<QWidget>(qPrintable(focused));
@@ -81,11 +80,9 @@ void MenuBarKeysTest::alt_opensMenusWhereTheStyleAllowsIt()
 {
     QFETCH(QString, style);
     QFETCH(QString, focused);
-    QStyle *chosen = QStyleFactory::create(style);
-    if (!chosen)
+    if (!useStyle(style))
         QSKIP("style not installed");
-    QApplication::setStyle(chosen);
-    if (!chosen->styleHint(QStyle::SH_MenuBar_AltKeyNavigation))
+    if (!QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation))
         QSKIP("the style turns Alt navigation off");
     ViewerWindow viewer;
     QVERIFY(QTest::qWaitForWindowActive(&viewer.window()));

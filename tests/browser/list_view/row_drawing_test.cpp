@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/control_adapters.h"
 #include "browser/list_view/list_box.h"
+#include "tests/support/test_styles.h"
 #include "tests/support/viewer_window.h"
 
 #include <QApplication>
@@ -31,19 +32,6 @@ private:
 };
 
 namespace {
-
-// The styles checked: Qt's own and the one GNOME users install so that Qt matches.
-const char *const kStyles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"};
-
-// Gives the application the style for the rest of the test; false when it is not installed.
-bool useStyle(const QString &name)
-{
-    QStyle *style = QStyleFactory::create(name);
-    if (!style)
-        return false;
-    QApplication::setStyle(style);
-    return true;
-}
 
 // Pixels of the row's band unlike its right end, where no text reaches: the text's ink.
 int inkInRow(const QImage &image, const QRect &row)
@@ -119,7 +107,7 @@ void RowDrawingTest::searchResult_drawsEveryRowsText_data()
     QTest::addColumn<SearchStyle>("searchStyle");
     QTest::addColumn<QString>("searchText");
 
-    for (const char *style : kStyles) {
+    for (const char *style : kTestedStyles) {
         QTest::addRow("%s, first letters", style) << style << SearchStyle::FirstLetters << "item";
         QTest::addRow("%s, InStr", style) << style << SearchStyle::Substring << "pri";
         QTest::addRow("%s, no search", style) << style << SearchStyle::Substring << "";
@@ -225,7 +213,7 @@ void RowDrawingTest::focusedList_looksFocused_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("emptyText");
 
-    for (const char *style : kStyles) {
+    for (const char *style : kTestedStyles) {
         QTest::addRow("%s, empty", style) << style << QStringList() << -1 << QString();
         QTest::addRow("%s, empty, saying why", style)
             << style << QStringList() << -1 << QStringLiteral("Nothing matches.");
