@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_identity.h"
+#include "image_readers_warm_up.h"
 #include "platform_failure.h"
 #include "viewer_program.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     PlatformFailureGuard platformFailure;
     QApplication application(argc, argv);
     platformFailure.started();
+    warmUpImageReaders();
     auto program = std::make_unique<ViewerProgram>();
     presentAsInstalledProgram(program->window());
     const int status = program->run();
