@@ -39,7 +39,6 @@ FixedRowListView::FixedRowListView(QWidget *parent, RowDelegate *delegate) : QLi
     // Qt gives every view a default delegate, which it leaves in place when replaced.
     const std::unique_ptr<QAbstractItemDelegate> replaced(itemDelegate());
     setItemDelegate(delegate);
-    m_rowHeight = measuredRowHeight();
 }
 
 void FixedRowListView::setScrollsToWidestRow(bool on)
@@ -74,6 +73,8 @@ QModelIndex FixedRowListView::rowIndex(int row) const
 
 int FixedRowListView::rowAt(int y) const
 {
+    if (modelRowCount() == 0)
+        return -1;
     const qint64 position = y + topOffset();
     if (position < 0)
         return -1;
@@ -83,7 +84,9 @@ int FixedRowListView::rowAt(int y) const
 
 int FixedRowListView::rowHeight() const
 {
-    return qMax(1, m_rowHeight);
+    if (!m_rowHeight)
+        m_rowHeight = measuredRowHeight();
+    return qMax(1, *m_rowHeight);
 }
 
 // The height QListView gives every row when told they are all alike, that of a row of
@@ -286,7 +289,7 @@ void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::Sele
 void FixedRowListView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_rowHeight = measuredRowHeight();
+        m_rowHeight.reset();
         m_rowWidths.reset();
     }
     QListView::changeEvent(event);
@@ -294,7 +297,7 @@ void FixedRowListView::changeEvent(QEvent *event)
 
 void FixedRowListView::updateGeometries()
 {
-    m_rowHeight = measuredRowHeight();
+    m_rowHeight.reset();
     updateVerticalScrollBar();
     updateHorizontalScrollBar();
     // QListView's would set the bars from its layout of every row.
@@ -306,7 +309,7 @@ void FixedRowListView::updateVerticalScrollBar()
 {
     const int count = modelRowCount();
     QScrollBar *bar = verticalScrollBar();
-    if (static_cast<qint64>(count) * rowHeight() <= viewport()->height()) {
+    if (count == 0 || static_cast<qint64>(count) * rowHeight() <= viewport()->height()) {
         bar->setRange(0, 0);
         return;
     }
@@ -323,7 +326,8 @@ void FixedRowListView::updateHorizontalScrollBar()
     QScrollBar *bar = horizontalScrollBar();
     const int width = contentWidth();
     const QSize room = contentsRect().marginsRemoved(viewportMargins()).size();
-    const bool verticalShown = static_cast<qint64>(modelRowCount()) * rowHeight() > room.height();
+    const qint64 rows = modelRowCount();
+    const bool verticalShown = rows > 0 && rows * rowHeight() > room.height();
     const int roomBeside = room.width() - (verticalShown ? verticalScrollBar()->sizeHint().width() : 0);
     const bool bothAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
                               && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;

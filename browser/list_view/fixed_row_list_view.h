@@ -81,7 +81,9 @@ private:
     void updateHorizontalScrollBar();
 
     bool m_scrollsToWidestRow = false;
-    int m_rowHeight = 0;
+    // Measured when first needed after the font, the style or the geometry change: a list
+    // that stays empty never needs it.
+    mutable std::optional<int> m_rowHeight;
     std::optional<QPoint> m_hoverPosition;
     // Measured when first needed after the rows or the font change.
     mutable std::optional<RowWidths> m_rowWidths;
