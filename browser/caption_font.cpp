@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSmallestPixelSize = 7;
@@ -29,11 +31,24 @@ bool allFitAt(const QList<QWidget *> &captioned, const QList<QFont> &fonts, int 
     return allFit;
 }
 
+// The size at which all would fit if a caption grew in proportion to its font, from how
+// each fits in the font it has.
+int proportionalSize(const QList<QWidget *> &captioned, int largest)
+{
+    double scale = 1;
+    for (const QWidget *widget : captioned) {
+        scale = std::min({scale, double(widget->width()) / std::max(1, widget->sizeHint().width()),
+                          double(widget->height()) / std::max(1, widget->fontMetrics().height())});
+    }
+    return int(largest * scale);
+}
+
 // The largest size at which all fit in the cut, or false when not even the smallest does.
-bool fitAll(const QList<QWidget *> &captioned, const QList<QFont> &fonts, int largest, QFont::Stretch cut)
+bool fitAll(const QList<QWidget *> &captioned, const QList<QFont> &fonts, int guess, int largest,
+            QFont::Stretch cut)
 {
     bool fitted = false;
-    fitLargestPixelSize(largest, kSmallestPixelSize, [&](int size) {
+    fitLargestPixelSizeFrom(guess, largest, kSmallestPixelSize, [&](int size) {
         fitted = allFitAt(captioned, fonts, size, cut);
         return fitted;
     });
@@ -51,6 +66,6 @@ void fitCaptionFonts(const QList<QWidget *> &captioned)
         largest = std::max(largest, QFontInfo(widget->font()).pixelSize());
     }
     // Qt narrows a font that has no condensed cut itself.
-    if (!fitAll(captioned, fonts, largest, QFont::Unstretched))
-        fitAll(captioned, fonts, largest, QFont::Condensed);
+    if (!fitAll(captioned, fonts, proportionalSize(captioned, largest), largest, QFont::Unstretched))
+        fitAll(captioned, fonts, largest, largest, QFont::Condensed);
 }
