@@ -332,11 +332,13 @@ void FixedRowListView::updateHorizontalScrollBar()
     const bool bothAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
                               && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     bar->setPageStep(viewport()->width());
-    bar->setSingleStep(3 * fontMetrics().averageCharWidth());
-    if (!m_scrollsToWidestRow || (bothAsNeeded && width <= roomBeside))
+    if (!m_scrollsToWidestRow || (bothAsNeeded && width <= roomBeside)) {
         bar->setRange(0, 0);
-    else
-        bar->setRange(0, width - viewport()->width());
+        return;
+    }
+    // Only a bar that can move needs its step: an empty list never loads its font for it.
+    bar->setSingleStep(3 * fontMetrics().averageCharWidth());
+    bar->setRange(0, width - viewport()->width());
 }
 
 // The vertical bar counts rows; the viewport moves by pixels, but the focus frame stays. A
