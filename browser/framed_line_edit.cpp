@@ -72,24 +72,28 @@ void FramedLineEdit::fitFontToBox()
 
 FramedLineEdit::FrameLook FramedLineEdit::frameLook() const
 {
-    const QString key = QStringLiteral("%1 %2x%3 %4 %5 %6")
+    // The last look worked out: the window's two search boxes are alike.
+    static QString lastKey;
+    static FrameLook lastLook;
+    const QString key = QStringLiteral("%1 %2 %3x%4 %5 %6 %7")
+                            .arg(quintptr(style()))
                             .arg(style()->name())
                             .arg(width())
                             .arg(height())
                             .arg(devicePixelRatioF())
                             .arg(palette().cacheKey())
                             .arg(font().toString());
-    if (key == m_lookKey)
-        return m_look;
+    if (key == lastKey)
+        return lastLook;
     QStyleOptionFrame option;
     initStyleOption(&option);
     option.state &= ~QStyle::State_HasFocus;
     const QImage unfocused = panelImage(*style(), option, size(), this);
     option.state |= QStyle::State_HasFocus;
     const QImage focused = panelImage(*style(), option, size(), this);
-    m_look = {hasEdge(unfocused), unfocused != focused};
-    m_lookKey = key;
-    return m_look;
+    lastLook = {hasEdge(unfocused), unfocused != focused};
+    lastKey = key;
+    return lastLook;
 }
 
 void FramedLineEdit::paintEvent(QPaintEvent *event)

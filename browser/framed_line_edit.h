@@ -22,7 +22,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // What the style draws of a frame for this box, worked out once per style, size and font.
+    // What the style draws of a frame for this box, worked out once per style, size and font,
+    // and shared by boxes alike.
     struct FrameLook {
         bool drawsFrame = false;
         bool showsFocus = false;
@@ -30,7 +31,4 @@ private:
     FrameLook frameLook() const;
     void drawFrameEdges(const QStyleOptionFrame &option);
     void drawFocusOverFrame(const QStyleOptionFrame &option);
-
-    mutable FrameLook m_look;
-    mutable QString m_lookKey;
 };
