@@ -45,3 +45,26 @@ int PartedGather::partsFor(qsizetype count, qsizetype leastPerPart)
     const qsizetype paying = count / leastPerPart;
     return static_cast<int>(std::clamp<qsizetype>(paying, 1, std::max(1, QThread::idealThreadCount())));
 }
+
+void PartedGather::joinBehind(std::vector<int> &matches) const
+{
+    std::vector<std::size_t> startOf;
+    startOf.reserve(m_parts.size());
+    std::size_t total = matches.size();
+    for (const std::vector<int> &part : m_parts) {
+        startOf.push_back(total);
+        total += part.size();
+    }
+    matches.resize(total);
+    const auto copyPart = [&](int part) {
+        const std::vector<int> &from = m_parts[static_cast<std::size_t>(part)];
+        std::copy(from.begin(), from.end(), matches.begin() + static_cast<std::ptrdiff_t>(startOf[part]));
+    };
+    const qsizetype copied = static_cast<qsizetype>(total - startOf.front());
+    if (partsFor(copied, kLeastMatchesCopied) == 1) {
+        for (int part = 0; part < int(m_parts.size()); ++part)
+            copyPart(part);
+        return;
+    }
+    runSideBySide(int(m_parts.size()), copyPart);
+}

@@ -14,7 +14,9 @@ void runSideBySide(int parts, const std::function<void(int part)> &work);
 
 // A search over many numbers split into as many parts as there are cores and the numbers
 // pay for, each part gathering its matches into memory of its own that is kept for the
-// next search, then joined in order.
+// next search, then joined in order: the first part gathers in place, and the others' are
+// copied side by side behind it, as one thread alone copying millions of matches would
+// take about as long as the scan.
 class PartedGather {
 public:
     // What a part must have to look at to pay for its thread, which costs about as much
@@ -24,6 +26,8 @@ public:
     static constexpr qsizetype kLeastKeysPicked = 1 << 12;
     // Or category numbers in a row, each of which is a few bytes against a key's dozens.
     static constexpr qsizetype kLeastCategoriesInARow = 1 << 20;
+    // Or matches to copy, each of which is four bytes.
+    static constexpr qsizetype kLeastMatchesCopied = 1 << 18;
 
     // How many parts a search of that many numbers is split into, never more than cores.
     static int partsFor(qsizetype count, qsizetype leastPerPart);
@@ -46,10 +50,12 @@ public:
             into.clear();
             scanPart(count * part / parts, count * (part + 1) / parts, into);
         });
-        for (const std::vector<int> &part : m_parts)
-            matches.insert(matches.end(), part.begin(), part.end());
+        joinBehind(matches);
     }
 
 private:
+    // Appends the other parts' matches to the first part's, in order.
+    void joinBehind(std::vector<int> &matches) const;
+
     std::vector<std::vector<int>> m_parts;
 };

@@ -19,6 +19,7 @@ private slots:
         QTest::newRow("two parts") << qsizetype(kLeast * 2);
         QTest::newRow("uneven parts") << qsizetype(kLeast * 7 + 3);
         QTest::newRow("more than the cores pay") << qsizetype(kLeast * 64 + 5);
+        QTest::newRow("matches copied side by side") << qsizetype(PartedGather::kLeastMatchesCopied * 12 + 1);
     }
     void gather_givesWhatOnePassGives()
     {
