@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+KeyColumn::KeyTests KeyColumn::bestKeyTests()
+{
+#if defined(VFV_AVX2_AT_RUN_TIME)
+    if (processorHasAvx2())
+        return KeyTests::Wide;
+#endif
+    return KeyTests::Plain;
+}
+
 KeyColumn::KeyColumn(const QStringList &texts)
 {
     m_starts.reserve(texts.size() + 1);

@@ -4,6 +4,7 @@
 #include "library/reading/record_bytes.h"
 #include "library/search/search_match.h"
 #include "library/search/text_occurrences.h"
+#include "library/search/wide_key_tests.h"
 #include "library/table/offset_column.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,13 @@
 // keystroke's scan then reads memory in order, one byte a character, instead of visiting
 // one allocation per text, and a search anywhere in the names is one pass over it.
 class KeyColumn {
+public:
+    // The form of the tests of each key: the plain one (SSE2, NEON or a loop), or AVX2's,
+    // 32 bytes at a time, which bestKeyTests() takes where the processor has it.
+    enum class KeyTests { Plain, Wide };
+    static KeyTests bestKeyTests();
+
+private:
     // The tests of one key, by its index; ahead of the scans, which need their types.
 
     // A text of up to 16 bytes in one test, a longer one by memcmp.
@@ -71,18 +80,83 @@ class KeyColumn {
         };
     }
 
+    // The same tests for up to 64 keys given by their indexes: bit i for indexes[i]. The
+    // form is picked once a scan, so that its cost is shared by 64 keys.
+    using BlockTest = std::function<quint64(const int *indexes, int count)>;
+
+    template <typename Test> static BlockTest inBlocks(Test test)
+    {
+        return [test](const int *indexes, int count) {
+            quint64 passed = 0;
+            for (int at = 0; at < count; ++at)
+                passed |= quint64(test(indexes[at])) << at;
+            return passed;
+        };
+    }
+
+    BlockTest startingWith(QByteArrayView typed, [[maybe_unused]] KeyTests tests) const
+    {
+#if defined(VFV_AVX2_AT_RUN_TIME)
+        if (tests == KeyTests::Wide) {
+            std::array<char, 32> padded{};
+            std::copy_n(typed.begin(), std::min<qsizetype>(typed.size(), 32), padded.begin());
+            return [this, typed, padded](const int *indexes, int count) {
+                return keysStartingWithAvx2(wideKeys(), indexes, count, typed, padded.data());
+            };
+        }
+#endif
+        return inBlocks(startingWith(typed));
+    }
+
+    BlockTest holding(char byte, [[maybe_unused]] KeyTests tests) const
+    {
+#if defined(VFV_AVX2_AT_RUN_TIME)
+        if (tests == KeyTests::Wide)
+            return [this, byte](const int *indexes, int count) {
+                return keysHoldingAvx2(wideKeys(), indexes, count, byte);
+            };
+#endif
+        return inBlocks(holding(byte));
+    }
+
+    BlockTest containing(QByteArrayView typed, [[maybe_unused]] KeyTests tests) const
+    {
+#if defined(VFV_AVX2_AT_RUN_TIME)
+        if (tests == KeyTests::Wide)
+            return [this, typed](const int *indexes, int count) {
+                return keysContainingAvx2(wideKeys(), indexes, count, typed);
+            };
+#endif
+        return inBlocks(containing(typed));
+    }
+
 public:
     KeyColumn() = default;
     explicit KeyColumn(const QStringList &texts);
 
-    int size() const { return static_cast<int>(m_starts.size()) - 1; }
+    int size() const
+    {
+        return static_cast<int>(m_starts.size()) - 1;
+    }
     // Bytes of keys; a ß counts two.
-    qint64 bytes() const { return m_keys.size(); }
+    qint64 bytes() const
+    {
+        return m_keys.size();
+    }
     // Whether some text is empty: a search anywhere for nothing then leaves it out.
-    bool holdsEmptyKey() const { return m_emptyKeys > 0; }
-    qint64 memoryBytes() const { return m_keys.capacity() + m_starts.memoryBytes(); }
+    bool holdsEmptyKey() const
+    {
+        return m_emptyKeys > 0;
+    }
+    qint64 memoryBytes() const
+    {
+        return m_keys.capacity() + m_starts.memoryBytes();
+    }
     // The room the keys have now, grown ahead of them.
-    qint64 keyCapacity() const { return m_keys.capacity(); }
+    qint64 keyCapacity() const
+    {
+        return m_keys.capacity();
+    }
     // What a column of this many texts and bytes of keys takes.
     static constexpr qint64 memoryFor(qint64 texts, qint64 keyBytes)
     {
@@ -96,23 +170,27 @@ public:
     void squeeze();
 
     // The key of text index.
-    QByteArrayView key(int index) const { return {keyData(index), keyLength(index)}; }
+    QByteArrayView key(int index) const
+    {
+        return {keyData(index), keyLength(index)};
+    }
 
     // Calls found(index), in ascending order of index, for every text whose key matches
     // the key of the search text (keyOfSearchText(); nothing matches none):
     //   FirstLetters: "PRINTLN" / "PRI" => match    "PR" / "PRI" => none    "" / "" => match
     //   Substring:    "PRINTLN" / "TLN" => match    "X" / ""     => match   "" / "" => none
     template <typename Found>
-    void forEachMatch(const std::optional<QByteArray> &typedKey, SearchStyle style, Found found) const
+    void forEachMatch(const std::optional<QByteArray> &typedKey, SearchStyle style, Found found,
+                      KeyTests tests = bestKeyTests()) const
     {
-        forEachMatchIn(0, size(), typedKey, style, found);
+        forEachMatchIn(0, size(), typedKey, style, found, tests);
     }
 
     // The same for the texts from begin to end (exclusive) alone, so that parts of the
     // column can be searched side by side.
     template <typename Found>
     void forEachMatchIn(int begin, int end, const std::optional<QByteArray> &typedKey, SearchStyle style,
-                        Found &found) const
+                        Found &found, KeyTests tests = bestKeyTests()) const
     {
         Q_ASSERT(isPadded());
         if (!typedKey)
@@ -123,11 +201,11 @@ public:
             for (int index = begin; index < end; ++index)
                 found(index);
         } else if (style == SearchStyle::FirstLetters) {
-            forEachPassing(begin, end, itself, startingWith(typed), found);
+            forEachPassing(begin, end, itself, startingWith(typed, tests), found);
         } else if (typed.isEmpty()) {
             forEachNonEmpty(begin, end, itself, found);
         } else if (typed.size() == 1) {
-            forEachPassing(begin, end, itself, holding(typed.front()), found);
+            forEachPassing(begin, end, itself, holding(typed.front(), tests), found);
         } else {
             forEachContaining(begin, end, typed, found);
         }
@@ -137,7 +215,7 @@ public:
     // earlier search found, when the new one can match only fewer (narrows()).
     template <typename Found>
     void forEachMatchAmong(const int *candidates, qsizetype count, const std::optional<QByteArray> &typedKey,
-                           SearchStyle style, Found &found) const
+                           SearchStyle style, Found &found, KeyTests tests = bestKeyTests()) const
     {
         Q_ASSERT(isPadded());
         if (!typedKey)
@@ -148,13 +226,13 @@ public:
             for (qsizetype at = 0; at < count; ++at)
                 found(candidates[at]);
         } else if (style == SearchStyle::FirstLetters) {
-            forEachPassing(0, count, candidate, startingWith(typed), found);
+            forEachPassing(0, count, candidate, startingWith(typed, tests), found);
         } else if (typed.isEmpty()) {
             forEachNonEmpty(0, count, candidate, found);
         } else if (typed.size() == 1) {
-            forEachPassing(0, count, candidate, holding(typed.front()), found);
+            forEachPassing(0, count, candidate, holding(typed.front(), tests), found);
         } else {
-            forEachPassing(0, count, candidate, containing(typed), found);
+            forEachPassing(0, count, candidate, containing(typed, tests), found);
         }
     }
 
@@ -178,26 +256,42 @@ private:
     // much past the last key.
     static constexpr qint64 kPadding = 64;
 
-    bool isPadded() const { return size() == 0 || m_keys.capacity() >= m_keys.size() + kPadding; }
+    bool isPadded() const
+    {
+        return size() == 0 || m_keys.capacity() >= m_keys.size() + kPadding;
+    }
     void append(QByteArrayView key);
     void makeRoom(qint64 bytes);
 
-    const char *keyData(int index) const { return m_keys.data() + m_starts.at(index); }
-    qint64 keyLength(int index) const { return m_starts.at(index + 1) - m_starts.at(index); }
+    const char *keyData(int index) const
+    {
+        return m_keys.data() + m_starts.at(index);
+    }
+    qint64 keyLength(int index) const
+    {
+        return m_starts.at(index + 1) - m_starts.at(index);
+    }
+#if defined(VFV_AVX2_AT_RUN_TIME)
+    WideKeys wideKeys() const
+    {
+        return {m_keys.data(), m_starts};
+    }
+#endif
 
     // Tests 64 keys, then reports those that passed: the tests run without a branch
     // that depends on what they find, which half the keys passing would mispredict.
     // indexAt(at) is the index of the key at position at, from begin to end.
-    template <typename IndexAt, typename Test, typename Found>
-    static void forEachPassing(qsizetype begin, qsizetype end, IndexAt indexAt, Test test, Found &found)
+    template <typename IndexAt, typename Found>
+    static void forEachPassing(qsizetype begin, qsizetype end, IndexAt indexAt, const BlockTest &test,
+                               Found &found)
     {
+        std::array<int, 64> indexes;
         for (qsizetype block = begin; block < end; block += 64) {
-            const qsizetype blockEnd = std::min(end, block + 64);
-            quint64 passed = 0;
-            for (qsizetype at = block; at < blockEnd; ++at)
-                passed |= quint64(test(indexAt(at))) << (at - block);
-            for (; passed != 0; passed &= passed - 1)
-                found(indexAt(block + std::countr_zero(passed)));
+            const auto count = static_cast<int>(std::min<qsizetype>(end - block, 64));
+            for (int at = 0; at < count; ++at)
+                indexes[at] = indexAt(block + at);
+            for (quint64 passed = test(indexes.data(), count); passed != 0; passed &= passed - 1)
+                found(indexes[std::countr_zero(passed)]);
         }
     }
 

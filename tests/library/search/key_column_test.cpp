@@ -33,21 +33,34 @@ std::vector<int> expected(const QString &typed, SearchStyle style, const QString
     return matching;
 }
 
-std::vector<int> found(const KeyColumn &column, const QString &typed, SearchStyle style)
+using KeyTests = KeyColumn::KeyTests;
+
+// The plain form of the key tests, and AVX2's where the processor has it.
+std::vector<KeyTests> testForms()
+{
+    if (KeyColumn::bestKeyTests() == KeyTests::Wide)
+        return {KeyTests::Plain, KeyTests::Wide};
+    return {KeyTests::Plain};
+}
+
+std::vector<int> found(const KeyColumn &column, const QString &typed, SearchStyle style,
+                       KeyTests tests = KeyColumn::bestKeyTests())
 {
     std::vector<int> matching;
-    column.forEachMatch(keyOfSearchText(typed), style, [&](int index) { matching.push_back(index); });
+    column.forEachMatch(
+        keyOfSearchText(typed), style, [&](int index) { matching.push_back(index); }, tests);
     return matching;
 }
 
 // The column searched in three parts of different sizes, one after the other.
-std::vector<int> foundInParts(const KeyColumn &column, const QString &typed, SearchStyle style)
+std::vector<int> foundInParts(const KeyColumn &column, const QString &typed, SearchStyle style,
+                              KeyTests tests)
 {
     std::vector<int> matching;
     auto add = [&](int index) { matching.push_back(index); };
     const int ends[] = {column.size() / 5, column.size() / 2, column.size()};
     for (int begin = 0; int end : ends) {
-        column.forEachMatchIn(begin, end, keyOfSearchText(typed), style, add);
+        column.forEachMatchIn(begin, end, keyOfSearchText(typed), style, add, tests);
         begin = end;
     }
     return matching;
@@ -55,12 +68,12 @@ std::vector<int> foundInParts(const KeyColumn &column, const QString &typed, Sea
 
 // Only the candidates searched: those an earlier text matched.
 std::vector<int> foundAmong(const KeyColumn &column, const QString &typed, const std::vector<int> &candidates,
-                            SearchStyle style)
+                            SearchStyle style, KeyTests tests)
 {
     std::vector<int> matching;
     auto add = [&](int index) { matching.push_back(index); };
     column.forEachMatchAmong(candidates.data(), qsizetype(candidates.size()), keyOfSearchText(typed), style,
-                             add);
+                             add, tests);
     return matching;
 }
 
@@ -71,6 +84,19 @@ bool narrowsWhereBothMatch(const QString &typed, const QString &earlier, SearchS
     const std::optional<QByteArray> key = keyOfSearchText(typed);
     const std::optional<QByteArray> earlierKey = keyOfSearchText(earlier);
     return !key || !earlierKey || KeyColumn::narrows(*key, *earlierKey, style);
+}
+
+// The whole column, the column in parts, and among the matches of each shorter text.
+void checkEveryWay(const KeyColumn &column, const QString &typed, SearchStyle style, KeyTests tests,
+                   const QStringList &texts, const std::vector<int> &matching)
+{
+    QCOMPARE(found(column, typed, style, tests), matching);
+    QCOMPARE(foundInParts(column, typed, style, tests), matching);
+    for (qsizetype length = 0; length < typed.size(); ++length) {
+        const QString earlier = typed.left(length);
+        QVERIFY(narrowsWhereBothMatch(typed, earlier, style));
+        QCOMPARE(foundAmong(column, typed, expected(earlier, style, texts), style, tests), matching);
+    }
 }
 
 // Qt's own converters, independent of the code page table under test.
@@ -255,9 +281,19 @@ private slots:
             << QStringList{QString(30, u'a') + u'b', QString(31, u'a') + u'b', QString(32, u'a') + u'b',
                            QString(33, u'a') + u'b'}
             << QStringList{QStringLiteral("b")};
+        // AVX2 compares a First Letters text of up to 32 bytes at once, and a key of up to
+        // 32 bytes for InStr: the longer ones take another way.
+        QStringList aThenB;
+        QStringList typedOnA;
+        for (int as = 28; as <= 35; ++as) {
+            aThenB << QString(as, u'a') + u'b';
+            typedOnA << QString(as, u'a') << QString(as, u'a') + u'b';
+        }
+        QTest::newRow("names and typed texts of 28 to 36 letters") << aThenB << typedOnA;
     }
     // The whole column, the column in parts, and the matches of each shorter text typed
-    // on the way (what a growing search narrows) all find what the rule finds.
+    // on the way (what a growing search narrows) all find what the rule finds, with each
+    // form of the key tests the processor can run.
     void forEachMatch_agreesWithTheRuleOnManyTexts()
     {
         QFETCH(QStringList, texts);
@@ -266,13 +302,8 @@ private slots:
             for (const QString &typed : typedTexts) {
                 for (SearchStyle style : {SearchStyle::FirstLetters, SearchStyle::Substring}) {
                     const std::vector<int> matching = expected(typed, style, texts);
-                    QCOMPARE(found(column, typed, style), matching);
-                    QCOMPARE(foundInParts(column, typed, style), matching);
-                    for (qsizetype length = 0; length < typed.size(); ++length) {
-                        const QString earlier = typed.left(length);
-                        QVERIFY(narrowsWhereBothMatch(typed, earlier, style));
-                        QCOMPARE(foundAmong(column, typed, expected(earlier, style, texts), style), matching);
-                    }
+                    for (KeyTests tests : testForms())
+                        checkEveryWay(column, typed, style, tests, texts, matching);
                 }
             }
         }
