@@ -17,6 +17,9 @@ import sys
 GOALS = [
     (r"^(Action|Keystroke)_Window/", "per_floor", 3.0, "list action ≤ 3 × its floor (8-bit scan + repaint)"),
     (r"^(Action|Keystroke)_Window/", "per_limit", 1.0, "list action ≤ 16, 50, 150 ms at 1M, 3M, 10M"),
+    (r"^Action_Window/[^/]+/10000000$", "per_key_read", 1.5,
+     "list action ≤ 1.5 × one single-core read of the keys + a plain repaint at 10M"),
+    (r"^Action_Window/[^/]+/10000000$", "per_frame", 1.0, "list action within one frame (16 ms) at 10M"),
     (r"^Navigate_Window/", "per_limit", 1.0, "click, Down, Page Down, End, wheel ≤ 2 ms"),
     (r"^FileLoad_FreshProcess/", "per_limit", 1.0, "File > Load ≤ 20 ms at 10k"),
     (r"^FileLoad_FreshProcess/(?!10000$)", "per_read_floor", 1.5, "File > Load ≤ 1.5 × the read floor"),
@@ -44,7 +47,8 @@ FIGURES = [
     ("Start-up, exec to the first frame", r"^StartUp_FreshProcess", [
         ("viewer ms", "real_time"), ("one-label program ms", "floor_ms"), ("× floor (≤ 1.1)", "per_floor")]),
     ("List actions", r"^(Action|Keystroke)_Window/", [
-        ("ms", "real_time"), ("floor ms", "floor_ms"), ("× floor", "per_floor"), ("× limit", "per_limit")]),
+        ("ms", "real_time"), ("floor ms", "floor_ms"), ("× floor", "per_floor"), ("× limit", "per_limit"),
+        ("× key read", "per_key_read"), ("× 16 ms", "per_frame")]),
     ("Moving in the function list", r"^Navigate_Window/", [("ms", "real_time"), ("× 2 ms", "per_limit")]),
 ]
 
