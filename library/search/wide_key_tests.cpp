@@ -71,13 +71,11 @@ __attribute__((target("avx2"))) quint64 keysContainingAvx2(WideKeys column, cons
         const qint64 start = column.starts.at(indexes[at]);
         const qint64 length = column.starts.at(indexes[at] + 1) - start;
         const char *key = column.keys + start;
-        bool passes = false;
-        if (length < typedLength) {
-            passes = false;
-        } else if (length > 32 || typedLength > 16) [[unlikely]] {
-            passes = TextOccurrences(QByteArrayView(key, length), typed).next() >= 0;
+        bool passes;
+        if (length > 32 || typedLength > 16) [[unlikely]] {
+            passes = length >= typedLength && TextOccurrences(QByteArrayView(key, length), typed).next() >= 0;
         } else {
-            quint64 starts = lowBits(length - typedLength + 1);
+            quint64 starts = length >= typedLength ? lowBits(length - typedLength + 1) : 0;
             for (qsizetype from = 0; from < typedLength && starts != 0; ++from)
                 starts &= bytesEqualMask32Avx2(key + from, typed[from]);
             passes = starts != 0;
